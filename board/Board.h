@@ -1,0 +1,44 @@
+// The 9 x 9 board: nine blocks by value, indexed bx * 3 + by, and the cursor. x is the column, y the row.
+#pragma once
+
+#include <string>
+
+#include "board/Block.h"
+
+class CBoard {
+public:
+    CBoard();
+    CBoard(const CBoard& src) = default;
+    virtual ~CBoard() = default;
+
+    static int GetSize() { return 3 * CBlock::GetSize(); }
+
+    void Reset();
+    // Copies the blocks; the cursor stays where it is.
+    CBoard& operator=(const CBoard& src);
+
+    CBlock* GetBlock(int bx, int by);  // nullptr outside 0..2
+    const CBlock* GetBlock(int bx, int by) const;
+
+    void MoveLeft();
+    void MoveRight();
+    void MoveUp();
+    void MoveDown();
+
+    // Both ignore a position outside 0..8; SetDigit also ignores a digit outside 0..9.
+    void SetDigit(int x, int y, int nDigit);
+    void SetGiven(int x, int y, int nGiven);
+    int GetDigit(int x, int y) const;  // 0 outside the board
+
+    void MarkAllGiven();
+    void ClearConflicts();
+
+    // The puzzle file: nine sections "bxby" of nine keys "cxcy", the digits only. SaveToFile answers -1 when
+    // any value could not be written, 0 otherwise; LoadFromFile always answers 0.
+    int SaveToFile(std::string strPath) const;
+    int LoadFromFile(std::string strPath);
+
+    CBlock m_blocks[9];
+    int m_nCursorX;
+    int m_nCursorY;
+};

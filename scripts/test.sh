@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds Pelumo and runs every test: a normal build, one with AddressSanitizer and UndefinedBehaviorSanitizer,
+# and the core (no window) with ThreadSanitizer. Needs no display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+
+run_build() {
+    local name=$1
+    shift
+    echo "=== ${name} build ==="
+    cmake -S . -B "build/${name}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "build/${name}" -j "$jobs"
+    ctest --test-dir "build/${name}" --output-on-failure
+}
+
+run_build release
+run_build asan -DPELUMO_SANITIZE=address -DPELUMO_BUILD_BENCH=OFF
+run_build tsan -DPELUMO_SANITIZE=thread -DPELUMO_BUILD_UI=OFF -DPELUMO_BUILD_BENCH=OFF
+echo "All builds passed."

@@ -83,4 +83,4 @@ BENCHMARK(BM_RecordsSave)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+

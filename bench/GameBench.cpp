@@ -1,0 +1,66 @@
+// What users feel of the game thread: how soon a typed digit is checked, and what an idle game costs.
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <thread>
+
+#include "game/GameThread.h"
+
+namespace {
+
+CBoard SolvedBoard() {
+    CBoard board;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) board.SetDigit(x, y, (3 * (y % 3) + y / 3 + x) % 9 + 1);
+    return board;
+}
+
+// Starts a game and waits until it is dealt and idle.
+void StartIdleGame(CGameThread& game, CBoard& board) {
+    board = SolvedBoard();
+    game.SetBoard(&board);
+    game.SetLevel(4);
+    game.Start();
+    std::atomic<bool> idle{false};
+    game.PostTask([&] { idle = true; });
+    while (!idle.load()) std::this_thread::yield();
+}
+
+void BM_MarkChangedToCheck(benchmark::State& state) {
+    CBoard board;
+    CGameThread game;
+    StartIdleGame(game, board);
+    for (auto _ : state) {
+        game.MarkChanged();
+        while (game.m_bChanged.load() != 0) {
+        }
+    }
+    game.RequestStop();
+}
+BENCHMARK(BM_MarkChangedToCheck)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+double ProcessCpuSeconds() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// The benchmark's own thread sleeps, so the process's CPU time is the game thread's.
+void BM_GameIdleCpu(benchmark::State& state) {
+    CBoard board;
+    CGameThread game;
+    StartIdleGame(game, board);
+    double share = 0.0;
+    for (auto _ : state) {
+        const double cpuBefore = ProcessCpuSeconds();
+        const auto wallBefore = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallBefore;
+        share = (ProcessCpuSeconds() - cpuBefore) / wall.count();
+    }
+    state.counters["cpu_share"] = share;
+    game.RequestStop();
+}
+BENCHMARK(BM_GameIdleCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,53 @@
+// One timed game on a worker thread: deals the puzzle, checks the board at each reported change, and on
+// completion congratulates the user and keeps the level's best time.
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <string>
+
+#include "board/Board.h"
+#include "game/Stopwatch.h"
+#include "game/WorkerThread.h"
+
+class CGameThread : public CWorkerThread {
+public:
+    CGameThread();
+    ~CGameThread() override;
+
+    // Before Start, on the owner's thread.
+    void SetBoard(CBoard* pBoard) { m_pBoard.store(pBoard); }
+    void SetLevel(int nLevel) { m_nLevel.store(nLevel); }
+
+    // The owner changed the board: the game thread checks it at once.
+    void MarkChanged();
+    double GetSeconds() { return m_stopwatch.GetSeconds(); }
+
+    // The lock that guards the board between the window and the game thread. The game thread never holds it
+    // while a message box is open.
+    std::unique_lock<std::mutex> LockBoard() { return std::unique_lock<std::mutex>(m_boardLock); }
+
+    int GetHoleCount() const { return (m_nLevel.load() + 1) * 10; }
+
+    void StopClock() override;
+
+    static std::string FormatRecordMessage(int nLevelShown, int nSeconds, int nBest);
+
+    std::atomic<int> m_bChanged{0};
+
+protected:
+    void Run() override;
+    void PreparePuzzle();
+
+private:
+    void CheckBoard();
+    void Complete();
+    void Repaint(bool bErase);
+
+    CStopwatch m_stopwatch;
+    std::atomic<CBoard*> m_pBoard{nullptr};
+    std::atomic<int> m_nLevel{0};
+    std::mutex m_boardLock;
+};
+
+inline constexpr const char* kCompletedMessage = "完成です。おめでとうございます";

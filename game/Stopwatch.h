@@ -1,0 +1,24 @@
+// Measures the playing time of one game in milliseconds, bringing its total up to date only when read.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+
+class CStopwatch {
+public:
+    CStopwatch() = default;
+    CStopwatch(const CStopwatch&) = delete;
+    CStopwatch& operator=(const CStopwatch&) = delete;
+
+    void Start();  // from zero, also when running
+    // Stands, frozen at the total of the last read: the time since that read is not added.
+    void Stop();
+    std::uint32_t GetElapsed();  // milliseconds, modulo 2^32
+    double GetSeconds();
+
+private:
+    std::mutex m_lock;  // the game thread and the window both read, and a read advances the total
+    std::uint32_t m_dwTotal = 0;
+    std::int32_t m_lLast = 0;
+    int m_bTiming = 0;
+};

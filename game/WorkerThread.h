@@ -1,0 +1,101 @@
+// A job on a thread of its own: started and asked to stop by its owner, ended by the integer -1 thrown out of
+// Poll. Between passes the job waits on a signal instead of spinning.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/Wnd.h"
+
+class CWorkerThread {
+public:
+    CWorkerThread();
+    CWorkerThread(const CWorkerThread&) = delete;
+    CWorkerThread& operator=(const CWorkerThread&) = delete;
+    // Stops the thread and waits for it (see Shutdown).
+    virtual ~CWorkerThread();
+
+    // Starts the job on a new thread. -1, and no thread, while the previous thread is busy (starting or
+    // running) or when no thread could be made; 0 otherwise.
+    int Start();
+    // Asks the job to end at its next Poll; returns at once.
+    int RequestStop();
+    bool IsRunning() const { return m_bRunning.load() != 0; }
+    // From Start until the job is over: while this holds, Start refuses.
+    bool IsBusy() const { return m_bThreadAlive.load() != 0 && m_bEnding.load() == 0; }
+
+    void SetOwnerWnd(CWnd* pWnd) { m_pOwnerWnd.store(pWnd); }
+    CWnd* GetOwnerWnd() const { return m_pOwnerWnd.load(); }
+
+    // Runs `task` on the worker at its next Poll.
+    void PostTask(std::function<void()> task);
+
+    // Requests the stop, abandons a message box the job waits on, and joins the thread. A derived class calls
+    // it first thing in its destructor, before its own members go. Nothing can be started afterwards.
+    void Shutdown();
+
+    virtual void SetStatusText(unsigned nID);
+    virtual void SetStatusText(std::string strText);
+    void SetPromptText(std::string strText);
+    // On the worker: keeps the job waiting inside Poll until a stop is requested.
+    virtual void WaitWithText(unsigned nID);
+    virtual void WaitWithText(std::string strText);
+
+    // The running flag (1 while the thread is inside ThreadEntry around Run), read by the owner.
+    std::atomic<int> m_bRunning{0};
+    std::atomic<int> m_bStopRequest{0};
+    std::atomic<int> m_bWaiting{0};
+
+protected:
+    // On the worker: runs posted tasks, waits while m_bWaiting is set, and ends the job (StopClock, clear the
+    // request, throw -1) when a stop was requested.
+    virtual void Poll();
+    virtual void Run() = 0;
+    virtual void OnWait() {}
+    virtual void OnPause() {}
+    virtual void OnResume() {}
+    virtual void StopClock() {}
+
+    void ResetFlags();
+
+    // Blocks the worker until `ready` answers true, a stop is requested or a task is posted. `ready` is asked
+    // under the signal lock; whoever makes it true calls Signal afterwards.
+    void WaitForSignal(const std::function<bool()>& ready);
+    void Signal();
+    // Blocks the worker for `duration`, or less when a stop is requested.
+    void SleepUnlessStopped(std::chrono::milliseconds duration);
+
+    // On the worker: asks the owner for a modal box and returns when the user closed it, at once when there is
+    // no owner, and early when the thread is being shut down.
+    void MessageBox(const std::string& strText);
+
+private:
+    static void ThreadEntry(CWorkerThread* pThis);
+    void RunPostedTasks();
+    [[noreturn]] void EndJob();
+
+    std::thread m_thread;
+    std::atomic<int> m_bThreadAlive{0};  // from Start until ThreadEntry returns
+    std::atomic<int> m_bEnding{0};       // the job is over; the thread only has to return
+    std::atomic<CWnd*> m_pOwnerWnd{nullptr};
+
+    std::mutex m_signalLock;
+    std::condition_variable m_signal;
+    std::deque<std::function<void()>> m_tasks;
+
+    std::mutex m_boxLock;
+    std::shared_ptr<CMessageRequest> m_pendingBox;
+    bool m_bShutDown = false;
+
+    std::mutex m_csStatus;
+    std::string m_strStatus;
+    std::mutex m_csPrompt;
+    std::string m_strPrompt;
+};

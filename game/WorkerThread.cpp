@@ -81,8 +81,17 @@ void CWorkerThread::ThreadEntry(CWorkerThread* pThis) {
         // The integer -1 from Poll, or anything else the job let out: either way the job is over.
     }
     pThis->m_bEnding = 1;
-    pThis->m_bRunning = 0;
+    {
+        std::lock_guard<std::mutex> lock(pThis->m_signalLock);
+        pThis->m_bRunning = 0;
+    }
+    pThis->m_signal.notify_all();
     pThis->m_bThreadAlive = 0;
+}
+
+bool CWorkerThread::WaitForEnd(std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(m_signalLock);
+    return m_signal.wait_for(lock, timeout, [this] { return m_bRunning.load() == 0; });
 }
 
 void CWorkerThread::RunPostedTasks() {

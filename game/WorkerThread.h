@@ -34,6 +34,9 @@ public:
     void SetOwnerWnd(CWnd* pWnd) { m_pOwnerWnd.store(pWnd); }
     CWnd* GetOwnerWnd() const { return m_pOwnerWnd.load(); }
 
+    // Waits until the running flag is 0 or `timeout` has passed; answers whether the flag is 0.
+    bool WaitForEnd(std::chrono::milliseconds timeout);
+
     // Runs `task` on the worker at its next Poll.
     void PostTask(std::function<void()> task);
 

@@ -1,0 +1,164 @@
+// The main dialog's modes, control table, timers and keys, driven through real widgets.
+#include "WindowFixture.h"
+
+namespace {
+
+TEST_F(WindowTest, StartsInTitleModeWithTheFirstRadiosChecked) {
+    EXPECT_EQ(m_dlg->m_nMode, CMainDlg::kTitleMode);
+    EXPECT_EQ(m_dlg->windowTitle(), QStringLiteral("ぺるも"));
+    EXPECT_TRUE(Checked(1007));
+    EXPECT_TRUE(Checked(1022));
+    EXPECT_EQ(m_dlg->m_nLevel, 0);
+    EXPECT_EQ(m_dlg->m_nStage, 0);
+    EXPECT_EQ(Text(1021), QString());
+    EXPECT_EQ(Text(1005), QStringLiteral("---"));
+    EXPECT_FALSE(Item(1000)->isVisible());
+    m_dlg->OnTimer(0);
+    EXPECT_EQ(Text(1005), QStringLiteral("0 秒"));
+}
+
+struct ControlRow {
+    int id;
+    bool shown[3];  // title, create, play
+    int enabled;    // 1: when not running, 2: when running, 0: always
+};
+
+TEST_F(WindowTest, ControlTableInEveryModeRunningAndNot) {
+    const ControlRow rows[] = {
+        {IDOK, {false, true, true}, 1}, {1001, {false, true, false}, 1}, {1002, {false, true, false}, 1},
+        {1003, {false, true, false}, 1}, {1004, {false, false, true}, 1}, {1005, {false, false, true}, 0},
+        {1006, {false, false, true}, 2}, {1007, {false, false, true}, 1}, {1011, {false, false, true}, 1},
+        {1013, {true, false, false}, 0}, {1016, {true, false, false}, 0}, {1017, {false, false, true}, 0},
+        {1018, {false, false, true}, 0}, {1019, {true, false, false}, 0}, {1020, {false, false, true}, 0},
+        {1021, {false, false, true}, 0}, {1022, {false, false, true}, 1}, {1031, {false, false, true}, 1},
+        {1000, {false, false, false}, 0},
+    };
+    for (bool running : {false, true}) {
+        if (running) EnterPlayAndStart();
+        const int modes[3] = {CMainDlg::kTitleMode, CMainDlg::kCreateMode, CMainDlg::kPlayMode};
+        for (int m = 0; m < 3; ++m) {
+            m_dlg->m_nMode = modes[m];
+            m_dlg->UpdateControls();
+            for (const ControlRow& row : rows) {
+                EXPECT_EQ(Item(row.id)->isVisible(), row.shown[m]) << row.id << " mode " << modes[m];
+                const bool enabled = row.enabled == 0 || (row.enabled == 1) != running;
+                EXPECT_EQ(Item(row.id)->isEnabled(), enabled) << row.id << " running " << running;
+            }
+        }
+    }
+}
+
+TEST_F(WindowTest, ModesSwitchWithTheirButtons) {
+    Click(1014);
+    EXPECT_EQ(m_dlg->m_nMode, CMainDlg::kCreateMode);
+    Key(Qt::Key_5);
+    Click(IDOK);
+    EXPECT_EQ(m_dlg->m_nMode, CMainDlg::kTitleMode);
+    EXPECT_EQ(m_dlg->m_board.GetDigit(0, 0), 5);  // the board survives the visit to title mode
+    Click(1013);
+    EXPECT_EQ(m_dlg->m_nMode, CMainDlg::kPlayMode);
+    EXPECT_TRUE(Item(1004)->isVisible());
+    Click(IDOK);
+    EXPECT_EQ(m_dlg->m_nMode, CMainDlg::kTitleMode);
+    EXPECT_TRUE(m_dlg->isVisible());
+}
+
+TEST_F(WindowTest, TimerOneTakesTheFocusBackOutsideTitleMode) {
+    Item(1016)->setFocus();
+    m_dlg->OnTimer(1);
+    EXPECT_NE(QApplication::focusWidget(), m_dlg.get());
+    Click(1014);
+    Item(1002)->setFocus();
+    m_dlg->OnTimer(1);
+    EXPECT_TRUE(m_dlg->hasFocus());
+}
+
+TEST_F(WindowTest, TitleModeSwallowsEveryKey) {
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_5, Qt::Key_Space, Qt::Key_Delete, Qt::Key_Tab, Qt::Key_Return,
+                        Qt::Key_Escape}) {
+        Key(key);
+    }
+    EXPECT_TRUE(m_dlg->isVisible());
+    EXPECT_EQ(m_dlg->m_board.m_nCursorX, 0);
+    EXPECT_EQ(m_dlg->m_board.GetDigit(0, 0), 0);
+}
+
+TEST_F(WindowTest, PlayModeWithoutAGameSwallowsEveryKey) {
+    Click(1013);
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_5, Qt::Key_Escape, Qt::Key_Return}) Key(key);
+    EXPECT_EQ(m_dlg->m_nMode, CMainDlg::kPlayMode);
+    EXPECT_TRUE(m_dlg->isVisible());
+    EXPECT_EQ(m_dlg->m_board.m_nCursorX, 0);
+}
+
+TEST_F(WindowTest, CreateModeKeys) {
+    Click(1014);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(m_dlg->m_board.m_nCursorX, 8);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(m_dlg->m_board.m_nCursorY, 8);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(m_dlg->m_board.m_nCursorX, 0);
+    EXPECT_EQ(m_dlg->m_board.m_nCursorY, 0);
+
+    Key(Qt::Key_Space);
+    EXPECT_EQ(m_dlg->m_board.GetDigit(0, 0), 1);
+    Key(Qt::Key_9);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(m_dlg->m_board.GetDigit(0, 0), 0);  // 9 cycles round to empty
+    Key(Qt::Key_7);
+    Key(Qt::Key_0);                            // not a digit key here
+    Key(Qt::Key_4, Qt::KeypadModifier);        // nor are the keypad's
+    EXPECT_EQ(m_dlg->m_board.GetDigit(0, 0), 7);
+    EXPECT_EQ(m_dlg->m_game.m_bChanged.load(), 1);  // with no game the flag just stays set
+
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(m_dlg->m_board.GetDigit(0, 0), 0);
+}
+
+TEST_F(WindowTest, TypedRepeatIsMarkedAtOnceAndDeleteClearsTheMarks) {
+    Click(1014);
+    MoveTo(1, 4);
+    Key(Qt::Key_5);
+    MoveTo(7, 4);
+    Key(Qt::Key_5);
+    auto conflict = [this](int x, int y) {
+        return m_dlg->m_board.GetBlock(x / 3, y / 3)->m_nConflict[(x % 3) * 3 + y % 3];
+    };
+    EXPECT_EQ(conflict(1, 4), 1);
+    EXPECT_EQ(conflict(7, 4), 1);
+    m_dlg->m_game.m_bChanged = 0;
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(conflict(1, 4), 0);
+    EXPECT_EQ(conflict(7, 4), 0);
+    EXPECT_EQ(m_dlg->m_game.m_bChanged.load(), 0);  // Delete does not tell the game thread
+}
+
+TEST_F(WindowTest, GivenCellsRefuseEditingButTheMarksAreRefreshed) {
+    Click(1014);
+    m_dlg->m_board.SetDigit(0, 0, 3);
+    m_dlg->m_board.SetGiven(0, 0, 1);
+    m_dlg->m_board.SetDigit(5, 0, 3);  // a repeat nobody has checked yet
+    for (Qt::Key key : {Qt::Key_8, Qt::Key_Space, Qt::Key_Delete}) Key(key);
+    EXPECT_EQ(m_dlg->m_board.GetDigit(0, 0), 3);
+    EXPECT_EQ(m_dlg->m_board.GetBlock(0, 0)->m_nConflict[0], 1);
+}
+
+TEST_F(WindowTest, EnterIsTheDefaultButtonAndEscapeEndsTheDialog) {
+    Click(1014);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(m_dlg->m_nMode, CMainDlg::kTitleMode);
+    Click(1014);
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(m_dlg->isVisible());
+    EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
+}
+
+TEST_F(WindowTest, TitleExitEndsTheDialogWithOk) {
+    Click(1016);
+    EXPECT_FALSE(m_dlg->isVisible());
+    EXPECT_EQ(m_dlg->result(), QDialog::Accepted);
+}
+
+}  // namespace

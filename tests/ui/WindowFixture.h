@@ -1,0 +1,95 @@
+// The main dialog on a temporary executable folder, with its boxes and file dialogs answered by the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "TestFiles.h"
+#include "game/FakeOwner.h"
+#include "platform/ModulePath.h"
+#include "storage/RecordStore.h"
+#include "ui/MainDlg.h"
+#include "ui/Prompts.h"
+
+// Serves events until `condition` holds; false after five seconds.
+inline bool ServeUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest() : m_calendar(1'765'800'000) {
+        std::filesystem::create_directory(m_dir.File("data"));
+        for (int n = 1; n <= 10; ++n) {
+            const std::string name = "/stage" + std::to_string(n) + ".ini";
+            std::filesystem::copy_file(std::string(PELUMO_DATA_DIR) + name, m_dir.File("data") + name);
+        }
+        platform::SetExecutableDirectoryForTesting(m_dir.Path());
+        g_records.SetDefaults();
+        prompts::SetMessageHook([this](QWidget*, const std::string& text) { m_messages.push_back(text); });
+        prompts::SetFileHook([this](QWidget*, bool bSave) -> std::optional<std::string> {
+            m_fileDialogs.push_back(bSave);
+            return m_nextFile;
+        });
+        m_dlg = std::make_unique<CMainDlg>();
+        m_dlg->Create();
+        m_dlg->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_dlg.get()));
+    }
+
+    ~WindowTest() override {
+        m_dlg.reset();
+        prompts::SetMessageHook({});
+        prompts::SetFileHook({});
+        platform::SetExecutableDirectoryForTesting("");
+        g_records.SetDefaults();
+    }
+
+    QWidget* Item(int nID) { return m_dlg->GetDlgItem(nID); }
+    void Click(int nID) { QTest::mouseClick(Item(nID), Qt::LeftButton); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : m_dlg.get();
+        QTest::keyClick(target, key, modifiers);
+    }
+    QString Text(int nID) { return static_cast<QLabel*>(Item(nID))->text(); }
+    bool Checked(int nID) { return static_cast<QAbstractButton*>(Item(nID))->isChecked(); }
+
+    // Moves the cursor to (x, y) with arrow keys.
+    void MoveTo(int x, int y) {
+        while (m_dlg->m_board.m_nCursorX != x) Key(Qt::Key_Right);
+        while (m_dlg->m_board.m_nCursorY != y) Key(Qt::Key_Down);
+    }
+
+    void EnterPlayAndStart(int stageButton = 1022, int levelButton = 1007) {
+        Click(1013);
+        m_dlg->OnTimer(0);
+        Click(stageButton);
+        Click(levelButton);
+        Click(1004);
+        ASSERT_TRUE(ServeUntil([this] { return m_dlg->m_game.IsRunning(); }));
+        std::atomic<bool> dealt{false};
+        m_dlg->m_game.PostTask([&] { dealt = true; });  // runs after the deal and the clock's start
+        ASSERT_TRUE(ServeUntil([&] { return dealt.load(); }));
+        m_dlg->OnTimer(0);
+    }
+
+    TempDir m_dir;
+    FakeClock m_clock;
+    FakeCalendar m_calendar;
+    std::vector<std::string> m_messages;
+    std::vector<bool> m_fileDialogs;
+    std::optional<std::string> m_nextFile;
+    std::unique_ptr<CMainDlg> m_dlg;
+};

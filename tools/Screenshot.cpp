@@ -1,0 +1,64 @@
+// Draws the game into PNG files offscreen: title mode, and play mode in the middle of a game.
+// Usage: pelumo_screenshot OUTPUT_DIR
+#include <QApplication>
+#include <QAbstractButton>
+#include <QTest>
+
+#include "platform/Clock.h"
+#include "ui/MainDlg.h"
+#include "ui/Prompts.h"
+#include "ui/Resources.h"
+
+namespace {
+
+std::time_t FixedSecond() { return 1'765'800'000; }
+std::int32_t FixedClock() { return 0; }
+
+void Save(CMainDlg& dialog, const QString& path) {
+    QApplication::processEvents();
+    dialog.grab().save(path);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    RegisterFontSubstitutes();
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    platform::SetCalendarSource(&FixedSecond);
+    platform::SetClockSource(&FixedClock);
+    prompts::SetMessageHook([](QWidget*, const std::string&) {});
+
+    CMainDlg dialog;
+    dialog.Create();
+    dialog.OnTimer(0);
+    Save(dialog, out + "/title.png");
+
+    static_cast<QAbstractButton*>(dialog.GetDlgItem(1013))->click();
+    static_cast<QAbstractButton*>(dialog.GetDlgItem(1024))->click();  // stage 3
+    static_cast<QAbstractButton*>(dialog.GetDlgItem(1009))->click();  // 普通
+    static_cast<QAbstractButton*>(dialog.GetDlgItem(1004))->click();
+    while (!dialog.m_game.IsRunning()) QApplication::processEvents();
+    // Fill a few blanks, one of them wrongly, and leave the cursor on an empty cell.
+    int typed = 0;
+    for (int y = 0; y < 9 && typed < 6; ++y) {
+        for (int x = 0; x < 9 && typed < 6; ++x) {
+            if (dialog.m_board.GetDigit(x, y) != 0) continue;
+            {
+                auto lock = dialog.m_game.LockBoard();
+                dialog.m_board.m_nCursorX = x;
+                dialog.m_board.m_nCursorY = y;
+            }
+            const int digit = typed == 2 ? dialog.m_board.GetDigit((x + 1) % 9, y) : dialog.m_stageBank[2].GetDigit(x, y);
+            if (digit != 0) QTest::keyClick(&dialog, static_cast<Qt::Key>(Qt::Key_0 + digit));
+            ++typed;
+        }
+    }
+    QTest::keyClick(&dialog, Qt::Key_Right);
+    dialog.OnTimer(0);
+    Save(dialog, out + "/play.png");
+    dialog.m_game.RequestStop();
+    dialog.m_game.WaitForEnd(std::chrono::seconds(5));
+    return 0;
+}

@@ -1,0 +1,152 @@
+// Dialogs built from their templates.
+#include "ui/Dialog.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/Resources.h"
+
+CDialog::CDialog(int nIDTemplate, QWidget* pParent) : QDialog(pParent) {
+    const CDialogTemplate& tmpl = GetDialogTemplate(nIDTemplate);
+    QFont font(QString::fromStdString(tmpl.fontFace));
+    font.setPointSize(tmpl.pointSize);
+    setFont(font);
+    // Dialog units: a quarter of the average letter width across, an eighth of the line height down.
+    const QFontMetrics metrics(font);
+    m_nBaseX = (metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
+    m_nBaseY = metrics.height();
+
+    setWindowTitle(QString::fromStdString(tmpl.caption));
+    setFixedSize(MapDialogRect(0, 0, tmpl.cx, tmpl.cy).size());
+    BuildControls(tmpl);
+}
+
+QRect CDialog::MapDialogRect(int x, int y, int cx, int cy) const {
+    auto across = [this](int v) { return (v * m_nBaseX + 2) / 4; };
+    auto down = [this](int v) { return (v * m_nBaseY + 4) / 8; };
+    return QRect(across(x), down(y), across(cx), down(cy));
+}
+
+void CDialog::BuildControls(const CDialogTemplate& tmpl) {
+    QButtonGroup* group = nullptr;
+    std::vector<QWidget*> created;
+    for (const CControlTemplate& c : tmpl.controls) {
+        const QString text = QString::fromStdString(c.text);
+        QWidget* widget = nullptr;
+        if (c.style & kGroup) group = nullptr;  // a new group starts here; radios open their own below
+        switch (c.kind) {
+            case ControlKind::PushButton:
+            case ControlKind::DefaultPushButton: {
+                auto* button = new QPushButton(text, this);
+                button->setDefault(c.kind == ControlKind::DefaultPushButton);
+                if (c.id == IDOK) connect(button, &QPushButton::clicked, this, [this] { OnOK(); });
+                if (c.id == IDCANCEL) connect(button, &QPushButton::clicked, this, [this] { OnCancel(); });
+                widget = button;
+                break;
+            }
+            case ControlKind::PushLikeRadio: {
+                auto* button = new QPushButton(text, this);
+                button->setCheckable(true);
+                button->setAutoDefault(false);
+                if (group == nullptr) {
+                    group = new QButtonGroup(this);
+                    group->setExclusive(true);
+                    m_radioGroups[c.id] = group;
+                }
+                group->addButton(button, static_cast<int>(group->buttons().size()));
+                widget = button;
+                break;
+            }
+            case ControlKind::GroupBox: {
+                auto* box = new QGroupBox(text, this);
+                box->setAttribute(Qt::WA_TransparentForMouseEvents);
+                widget = box;
+                break;
+            }
+            case ControlKind::StaticText: {
+                auto* label = new QLabel(text, this);
+                if (c.style & kSunken) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+                if (c.style & kBorder) label->setFrameStyle(QFrame::Box | QFrame::Plain);
+                label->setAlignment(Qt::AlignLeft | ((c.style & kCenterImage) ? Qt::AlignVCenter : Qt::AlignTop));
+                label->setTextFormat(Qt::PlainText);
+                widget = label;
+                break;
+            }
+            case ControlKind::StaticIcon: {
+                auto* label = new QLabel(this);
+                label->setPixmap(ProgramIcon().pixmap(32, 32));
+                widget = label;
+                break;
+            }
+            case ControlKind::StaticBitmap: {
+                auto* label = new QLabel(this);
+                label->setPixmap(TitleBitmap());
+                widget = label;
+                break;
+            }
+        }
+        QRect rect = MapDialogRect(c.x, c.y, c.cx, c.cy);
+        if (c.kind == ControlKind::StaticBitmap) rect.setSize(TitleBitmap().size());  // a picture keeps its size
+        widget->setGeometry(rect);
+        widget->setObjectName(QStringLiteral("ctl%1").arg(c.id));
+        widget->setFocusPolicy((c.style & kTabStop) || c.kind == ControlKind::PushLikeRadio ? Qt::StrongFocus
+                                                                                             : Qt::NoFocus);
+        widget->setVisible(c.style & kVisible);
+        if (c.id != -1) m_items[c.id] = widget;
+        created.push_back(widget);
+    }
+    // Earlier controls lie on top of later ones, so a group box never covers its buttons.
+    for (auto it = created.rbegin(); it != created.rend(); ++it) (*it)->raise();
+}
+
+int CDialog::DoModal() {
+    InitOnce();
+    // exec shows the dialog itself: a dialog already shown would not become modal.
+    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+void CDialog::Create() {
+    InitOnce();
+    show();
+}
+
+void CDialog::InitOnce() {
+    if (m_bInitialised) return;
+    m_bInitialised = true;
+    OnInitDialog();
+}
+
+QWidget* CDialog::GetDlgItem(int nID) const {
+    const auto it = m_items.find(nID);
+    return it == m_items.end() ? nullptr : it->second;
+}
+
+bool CDialog::UpdateData(bool bSaveAndValidate) {
+    DoDataExchange(bSaveAndValidate);
+    return true;
+}
+
+void CDialog::EndDialog(int nResult) { done(nResult == IDOK ? QDialog::Accepted : QDialog::Rejected); }
+
+void CDialog::OnOK() {
+    UpdateData(true);
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::DDX_Radio(bool bSaveAndValidate, int nFirstID, int& nValue) {
+    QButtonGroup* group = m_radioGroups.at(nFirstID);
+    if (bSaveAndValidate) {
+        nValue = group->checkedId();
+        return;
+    }
+    // An exclusive group cannot uncheck its last button; -1 needs it open for a moment.
+    group->setExclusive(false);
+    for (QAbstractButton* button : group->buttons()) button->setChecked(group->id(button) == nValue);
+    group->setExclusive(true);
+}

@@ -1,0 +1,239 @@
+// The main dialog: start-up, screen modes, timers, the control table, and the game thread's owner side.
+#include "ui/MainDlg.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <unistd.h>
+
+#include "res/Strings.h"
+#include "storage/ProfileFile.h"
+#include "storage/RecordStore.h"
+#include "ui/Prompts.h"
+#include "ui/Resources.h"
+#include "ui/SettingsDlg.h"
+#include "ui/VersionDlg.h"
+
+namespace {
+
+enum class Enable { NotSet, WhenNotRunning, WhenRunning };
+
+struct ControlRule {
+    int firstId;
+    int lastId;
+    Enable enable;
+    int shownInMode;  // also shown in create mode when kBothBoardModes
+};
+
+constexpr int kBothBoardModes = -1;
+
+// Which controls are enabled and shown, by screen mode and by whether a game runs.
+constexpr ControlRule kControlTable[] = {
+    {IDOK, IDOK, Enable::WhenNotRunning, kBothBoardModes},
+    {1001, 1003, Enable::WhenNotRunning, CMainDlg::kCreateMode},
+    {1004, 1004, Enable::WhenNotRunning, CMainDlg::kPlayMode},
+    {1005, 1005, Enable::NotSet, CMainDlg::kPlayMode},
+    {1006, 1006, Enable::WhenRunning, CMainDlg::kPlayMode},
+    {1007, 1011, Enable::WhenNotRunning, CMainDlg::kPlayMode},
+    {1013, 1016, Enable::NotSet, CMainDlg::kTitleMode},
+    {1017, 1018, Enable::NotSet, CMainDlg::kPlayMode},
+    {1019, 1019, Enable::NotSet, CMainDlg::kTitleMode},
+    {1020, 1021, Enable::NotSet, CMainDlg::kPlayMode},
+    {1022, 1031, Enable::WhenNotRunning, CMainDlg::kPlayMode},
+};
+
+}  // namespace
+
+CMainDlg::CMainDlg(QWidget* pParent) : CDialog(IDD_MAIN, pParent) {
+    setWindowIcon(ProgramIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+
+    // The message map, in its order.
+    auto clicked = [this](int nID, void (CMainDlg::*handler)()) {
+        connect(static_cast<QAbstractButton*>(GetDlgItem(nID)), &QAbstractButton::clicked, this, handler);
+    };
+    clicked(1001, &CMainDlg::OnSave);
+    clicked(1002, &CMainDlg::OnLoad);
+    clicked(1003, &CMainDlg::OnCheck);
+    clicked(1004, &CMainDlg::OnGameStart);
+    clicked(1006, &CMainDlg::OnGameStop);
+    clicked(1007, &CMainDlg::OnRadioClicked);
+    clicked(1016, &CMainDlg::OnTitleExit);
+    clicked(1013, &CMainDlg::OnTitleStart);
+    clicked(1014, &CMainDlg::OnTitleCreate);
+    clicked(1015, &CMainDlg::OnTitleSettings);
+    for (int nID = 1008; nID <= 1011; ++nID) clicked(nID, &CMainDlg::OnRadioClicked);
+    for (int nID = 1022; nID <= 1031; ++nID) clicked(nID, &CMainDlg::OnRadioClicked);
+
+    connect(&m_timer0, &QTimer::timeout, this, [this] { OnTimer(0); });
+    connect(&m_timer1, &QTimer::timeout, this, [this] { OnTimer(1); });
+    qApp->installEventFilter(this);
+}
+
+CMainDlg::~CMainDlg() {
+    qApp->removeEventFilter(this);
+    EndGameThread();  // the thread calls into this window: it must be gone before the window is
+}
+
+bool CMainDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_board.Reset();
+    for (int i = 0; i < 10; ++i) {
+        m_stageBank[i].Reset();
+        m_spareBank[i].Reset();
+    }
+    m_game.SetOwnerWnd(this);
+    m_timer0.start(500);
+    m_timer1.start(1000);
+    m_nLevel = 0;
+    m_nStage = 0;
+    UpdateData(false);
+    m_nMode = kTitleMode;
+    return true;
+}
+
+void CMainDlg::DoDataExchange(bool bSaveAndValidate) {
+    DDX_Radio(bSaveAndValidate, 1007, m_nLevel);
+    auto* records = static_cast<QLabel*>(GetDlgItem(1021));
+    if (bSaveAndValidate) {
+        m_strRecords = records->text().toStdString();
+    } else {
+        records->setText(QString::fromStdString(m_strRecords));
+    }
+    DDX_Radio(bSaveAndValidate, 1022, m_nStage);
+}
+
+void CMainDlg::OnTimer(unsigned nIDEvent) {
+    if (nIDEvent == 0) {
+        UpdateControls();
+        ShowElapsedTime();
+    } else if (nIDEvent == 1 && m_nMode != kTitleMode) {
+        setFocus();
+    }
+}
+
+void CMainDlg::ShowElapsedTime() {
+    const int nSeconds = static_cast<int>(m_game.GetSeconds());
+    static_cast<QLabel*>(GetDlgItem(1005))->setText(QStringLiteral("%1 秒").arg(nSeconds));
+}
+
+void CMainDlg::UpdateControls() {
+    const bool bRunning = m_game.IsRunning();
+    for (const ControlRule& rule : kControlTable) {
+        if (rule.enable == Enable::NotSet) continue;
+        for (int nID = rule.firstId; nID <= rule.lastId; ++nID) {
+            GetDlgItem(nID)->setEnabled(rule.enable == Enable::WhenRunning ? bRunning : !bRunning);
+        }
+    }
+    for (const ControlRule& rule : kControlTable) {
+        const bool bShown = rule.shownInMode == kBothBoardModes
+                                ? (m_nMode == kCreateMode || m_nMode == kPlayMode)
+                                : m_nMode == rule.shownInMode;
+        for (int nID = rule.firstId; nID <= rule.lastId; ++nID) GetDlgItem(nID)->setVisible(bShown);
+    }
+}
+
+void CMainDlg::SetMode(int nMode) {
+    m_nMode = nMode;
+    UpdateControls();
+    update();
+}
+
+void CMainDlg::OnOK() {
+    if (m_nMode == kPlayMode || m_nMode == kCreateMode) m_nMode = kTitleMode;
+    SetMode(m_nMode);
+}
+
+void CMainDlg::OnCancel() { CDialog::OnCancel(); }
+
+void CMainDlg::done(int nResult) {
+    // A game may still run: it ends first, so its best time is in g_records before they are saved.
+    EndGameThread();
+    CDialog::done(nResult);
+}
+
+void CMainDlg::OnTitleStart() {
+    m_nMode = kPlayMode;
+    LoadStageBank();
+    SetMode(kPlayMode);
+}
+
+void CMainDlg::LoadStageBank() {
+    std::string missing;
+    for (int n = 1; n <= 10; ++n) {
+        const std::string name = "stage" + std::to_string(n) + ".ini";
+        const std::string path = GetModuleDirectory() + "data/" + name;
+        if (::access(path.c_str(), R_OK) != 0) missing += "\n" + path;
+        auto lock = m_game.LockBoard();
+        m_stageBank[n - 1].LoadFromFile(path);
+    }
+    if (!missing.empty()) prompts::MessageBox(this, "ステージファイルが見つかりません:" + missing);
+}
+
+void CMainDlg::OnTitleCreate() { SetMode(kCreateMode); }
+
+void CMainDlg::OnTitleExit() { CDialog::OnOK(); }
+
+void CMainDlg::OnTitleSettings() {
+    CSettingsDlg dialog(nullptr);
+    dialog.DoModal();
+    update();
+}
+
+void CMainDlg::OnSysCommand(unsigned nID) {
+    if ((nID & 0xFFF0) == IDM_VERSIONINFO) {
+        CVersionDlg dialog;
+        dialog.DoModal();
+    }
+    // Linux windows carry their own move and close commands; nothing else arrives here.
+}
+
+void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
+    const std::string text = LoadResourceString(IDS_ABOUTBOX);
+    if (text.empty()) return;
+    QMenu menu(this);
+    menu.addSeparator();
+    QAction* version = menu.addAction(QString::fromStdString(text));
+    connect(version, &QAction::triggered, this, [this] { OnSysCommand(IDM_VERSIONINFO); });
+    menu.exec(event->globalPos());
+}
+
+void CMainDlg::InvalidateRect(bool /*bErase*/) {
+    QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+}
+
+void CMainDlg::ShowMessageBox(std::shared_ptr<CMessageRequest> request) {
+    {
+        std::lock_guard<std::mutex> lock(m_boxLock);
+        m_pendingBoxes.push_back(std::move(request));
+    }
+    QMetaObject::invokeMethod(this, &CMainDlg::ShowPendingBoxes, Qt::QueuedConnection);
+}
+
+void CMainDlg::ShowPendingBoxes() {
+    for (;;) {
+        std::shared_ptr<CMessageRequest> request;
+        {
+            std::lock_guard<std::mutex> lock(m_boxLock);
+            if (m_pendingBoxes.empty()) return;
+            request = std::move(m_pendingBoxes.front());
+            m_pendingBoxes.pop_front();
+        }
+        if (!request->IsAbandoned()) prompts::MessageBox(this, request->GetText());
+        request->Close();
+    }
+}
+
+void CMainDlg::EndGameThread() {
+    {
+        std::lock_guard<std::mutex> lock(m_boxLock);
+        for (const auto& request : m_pendingBoxes) request->Abandon();
+        m_pendingBoxes.clear();
+    }
+    m_game.Shutdown();
+}

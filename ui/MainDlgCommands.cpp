@@ -1,0 +1,67 @@
+// The commands of create mode and play mode: save, load, check, start, stop and the radio groups.
+#include <chrono>
+
+#include "ui/MainDlg.h"
+#include "ui/Prompts.h"
+
+void CMainDlg::OnSave() {
+    const std::optional<std::string> path = prompts::AskFileName(this, true);
+    if (!path) return;
+    CBoard board;
+    {
+        auto lock = m_game.LockBoard();
+        board = m_board;
+    }
+    if (board.SaveToFile(*path) != 0) {
+        prompts::MessageBox(this, "ファイルに保存できませんでした。\n" + *path);
+    }
+}
+
+void CMainDlg::OnLoad() {
+    const std::optional<std::string> path = prompts::AskFileName(this, false);
+    if (!path) return;
+    {
+        auto lock = m_game.LockBoard();
+        m_board.LoadFromFile(*path);
+    }
+    update();
+}
+
+void CMainDlg::OnCheck() {
+    {
+        auto lock = m_game.LockBoard();
+        CheckRules();
+    }
+    update();
+}
+
+void CMainDlg::OnGameStart() {
+    if (m_game.IsRunning()) {
+        prompts::MessageBox(this, "ゲーム中です");
+        return;
+    }
+    if (m_game.IsBusy()) return;  // the last Start's thread has not set its flag yet
+    UpdateData(true);
+    if (m_nStage < 0 || m_nStage > 9 || m_nLevel < 0 || m_nLevel > 4) return;
+    {
+        auto lock = m_game.LockBoard();
+        m_board = m_stageBank[m_nStage];
+    }
+    m_game.SetBoard(&m_board);
+    m_game.SetLevel(m_nLevel);
+    m_game.Start();
+    setFocus();
+}
+
+void CMainDlg::OnGameStop() {
+    if (m_game.m_bRunning.load() != 1) return;
+    m_game.RequestStop();
+    // The game thread may be waiting for one of its boxes: they are shown from here, so it can always end.
+    while (m_game.m_bRunning.load() != 0) {
+        ShowPendingBoxes();
+        m_game.WaitForEnd(std::chrono::milliseconds(10));
+    }
+    update();
+}
+
+void CMainDlg::OnRadioClicked() { UpdateData(true); }

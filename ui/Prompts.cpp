@@ -1,0 +1,47 @@
+// Message boxes and file dialogs, with the hooks that tests set.
+#include "ui/Prompts.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace prompts {
+
+namespace {
+
+MessageHook g_messageHook;
+FileHook g_fileHook;
+
+}  // namespace
+
+void MessageBox(QWidget* pParent, const std::string& strText) {
+    if (g_messageHook) {
+        g_messageHook(pParent, strText);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ぺるも"), QString::fromStdString(strText),
+                    QMessageBox::Ok, pParent);
+    box.exec();
+}
+
+std::optional<std::string> AskFileName(QWidget* pParent, bool bSave) {
+    if (g_fileHook) return g_fileHook(pParent, bSave);
+    QFileDialog dialog(pParent);
+    dialog.setNameFilter(QStringLiteral("IniFiles(*.ini)"));
+    dialog.setDefaultSuffix(QStringLiteral("ini"));
+    if (bSave) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);  // a save onto a puzzle file only changes its values
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+}
+
+void SetMessageHook(MessageHook hook) { g_messageHook = std::move(hook); }
+
+void SetFileHook(FileHook hook) { g_fileHook = std::move(hook); }
+
+}  // namespace prompts

@@ -1,0 +1,12 @@
+// The program's pictures, drawn by the program itself: the title picture and the icon.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+// 600 x 200: ぺるも in large blue letters with a grey shadow on white.
+const QPixmap& TitleBitmap();
+// 32 x 32 and 16 x 16.
+const QIcon& ProgramIcon();
+// The Japanese faces the program names, mapped onto the faces installed here.
+void RegisterFontSubstitutes();

@@ -1,5 +1,5 @@
-// Draws the game into PNG files offscreen: title mode, and play mode in the middle of a game.
-// Usage: pelumo_screenshot OUTPUT_DIR
+// Draws the game into PNG files offscreen: title mode, play mode in the middle of a game, and the icon.
+// Usage: pelumo_screenshot OUTPUT_DIR [--icons]
 #include <QApplication>
 #include <QAbstractButton>
 #include <QTest>
@@ -26,6 +26,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     RegisterFontSubstitutes();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    if (argc > 2 && QByteArray(argv[2]) == "--icons") {
+        for (int size : {16, 32}) ProgramIcon().pixmap(size, size).save(out + QStringLiteral("/pelumo-%1.png").arg(size));
+        return 0;
+    }
     platform::SetCalendarSource(&FixedSecond);
     platform::SetClockSource(&FixedClock);
     prompts::SetMessageHook([](QWidget*, const std::string&) {});

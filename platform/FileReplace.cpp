@@ -62,8 +62,7 @@ ReadResult ReadWholeFile(const std::string& path, std::string& text) {
     return ReadResult::Ok;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view text) {
-    std::string tempPath;
+bool WriteTemporaryCopy(const std::string& path, std::string_view text, std::string& tempPath) {
     const int fd = CreateTemporary(path, tempPath);
     if (fd < 0) return false;
 
@@ -74,12 +73,19 @@ bool ReplaceFile(const std::string& path, std::string_view text) {
         else ok = ::fchmod(fd, old.st_mode & 07777) == 0;
     }
     ok = ok && WriteAll(fd, text);
-    // The data must be on disk before the rename makes it the file, or a power cut could leave it empty.
+    // The data must be on disk before a rename makes it the file, or a power cut could leave it empty.
     ok = ok && ::fdatasync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(tempPath.c_str(), path.c_str()) == 0;
     if (!ok) ::unlink(tempPath.c_str());
     return ok;
+}
+
+bool ReplaceFile(const std::string& path, std::string_view text) {
+    std::string tempPath;
+    if (!WriteTemporaryCopy(path, text, tempPath)) return false;
+    if (::rename(tempPath.c_str(), path.c_str()) == 0) return true;
+    ::unlink(tempPath.c_str());
+    return false;
 }
 
 }  // namespace platform

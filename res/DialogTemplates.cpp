@@ -61,7 +61,7 @@ const CDialogTemplate kVersion{
     {
         {K::StaticIcon, -1, "", 11, 17, 20, 20, V},
         {K::StaticText, -1, "Pelumo Version 0.1", 40, 10, 119, 8, V | kNoPrefix | kGroup},
-        {K::StaticText, -1, "Copyright (C) 2026 Pelumo developers", 40, 25, 119, 8, V | kGroup},
+        {K::StaticText, -1, "Copyright (C) 2026 Pelumo", 40, 25, 119, 8, V | kGroup},
         {K::DefaultPushButton, IDOK, "OK", 178, 34, 50, 14, V | kGroup | kTabStop},
     },
 };

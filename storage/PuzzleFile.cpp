@@ -2,6 +2,7 @@
 #include <string>
 
 #include "board/Board.h"
+#include "platform/FileDraft.h"
 #include "storage/ProfileFile.h"
 #include "storage/TextNumber.h"
 
@@ -25,14 +26,18 @@ void ForEachCellInFileOrder(Visit visit) {
 
 }  // namespace
 
+// The 81 values go into a draft of the file, which replaces it only when all of them were written: a crash or
+// a failed write never leaves a board half saved.
 int CBoard::SaveToFile(std::string strPath) const {
-    CProfileFile file(strPath);
+    platform::CFileDraft draft(strPath);
+    if (!draft.IsOpen()) return -1;
+    CProfileFile file(draft.GetPath());
     int result = 0;
     ForEachCellInFileOrder([&](const std::string& section, const std::string& key, int x, int y) {
-        // A failed write does not stop the others: as much of the board as possible reaches the file.
         if (file.WriteValue(section, key, std::to_string(GetDigit(x, y)), 1) != 0) result = -1;
     });
-    return result;
+    if (result != 0) return -1;
+    return draft.Commit() ? 0 : -1;
 }
 
 int CBoard::LoadFromFile(std::string strPath) {

@@ -3,6 +3,7 @@
 
 #include <cassert>
 
+#include "platform/FileDraft.h"
 #include "storage/ProfileFile.h"
 #include "storage/TextNumber.h"
 
@@ -41,8 +42,11 @@ bool CRecordStore::Load() {
     return true;
 }
 
+// All values go into a draft of the file that replaces it at the end, so the file never holds half a save.
 bool CRecordStore::Save() {
-    CProfileFile file(GetFilePath());
+    platform::CFileDraft draft(GetFilePath());
+    if (!draft.IsOpen()) return false;
+    CProfileFile file(draft.GetPath());
     bool ok = true;
     for (int n = 1; n <= 5; ++n) {
         ok = file.WriteValue("Score", Numbered("Score", n), std::to_string(GetBest(n - 1)), 1) == 0 && ok;
@@ -51,7 +55,7 @@ bool CRecordStore::Save() {
         ok = file.WriteValue("Score", Numbered("Time", n), std::to_string(WholePart(m_dTime[n - 1])), 1) == 0 && ok;
     }
     ok = file.WriteValue("Data", "PlayNum", std::to_string(m_nPlayNum), 1) == 0 && ok;
-    return ok;
+    return ok && draft.Commit();
 }
 
 int CRecordStore::GetBest(int nLevel) const {

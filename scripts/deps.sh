@@ -7,6 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev
     fonts-ipafont-gothic fonts-ipafont-mincho
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Pelumo and runs every test: a normal build, one with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and the core (no window) with ThreadSanitizer. Needs no display.
+# the core (no window) with ThreadSanitizer, and a short run of each fuzzer. Needs no display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -23,4 +23,5 @@ run_build() {
 run_build release
 run_build asan -DPELUMO_SANITIZE=address -DPELUMO_BUILD_BENCH=OFF
 run_build tsan -DPELUMO_SANITIZE=thread -DPELUMO_BUILD_UI=OFF -DPELUMO_BUILD_BENCH=OFF
+scripts/fuzz.sh 20
 echo "All builds passed."

@@ -1,0 +1,21 @@
+// The INI reader over arbitrary bytes: reads never fail or overrun, and a value written reads back.
+#include "FuzzFiles.h"
+#include "platform/ProfileApi.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string path = ScratchFolder() + "/a.ini";
+    WriteBytes(path, data, size);
+    static const char* const kSections[] = {"00", "22", "Score", "Data", "s", ""};
+    static const char* const kKeys[] = {"00", "21", "Score1", "Time5", "PlayNum", "k", ""};
+    char buffer[400];
+    for (const char* section : kSections) {
+        for (const char* key : kKeys) {
+            const std::size_t n = platform::GetPrivateProfileString(section, key, "", buffer, sizeof buffer, path);
+            FUZZ_CHECK(n < sizeof buffer && buffer[n] == '\0');
+        }
+    }
+    FUZZ_CHECK(platform::WritePrivateProfileString("Score", "Score1", "42", path));
+    FUZZ_CHECK(platform::GetPrivateProfileString("Score", "Score1", "", buffer, sizeof buffer, path) == 2);
+    FUZZ_CHECK(std::string(buffer) == "42");
+    return 0;
+}

@@ -1,0 +1,150 @@
+// The window under odd timing and bad files: seeded rounds of games ended every which way, a whole session,
+// bad stage files, and a records file that cannot be written at exit.
+#include <QTimer>
+#include <random>
+
+#include "WindowFixture.h"
+#include "app/PuzzleApp.h"
+
+namespace {
+
+class ReliabilityTest : public WindowTest {};
+
+TEST_F(ReliabilityTest, GamesEndedEveryWhichWayNeverHangOrCrash) {
+    std::mt19937 random(1215);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int rounds = 0;
+    for (; rounds < 300 && std::chrono::steady_clock::now() < deadline; ++rounds) {
+        if (!m_dlg) {
+            m_dlg = std::make_unique<CMainDlg>();
+            m_dlg->Create();
+        }
+        Click(1013);
+        Click(1022 + static_cast<int>(random() % 10));
+        Click(1007 + static_cast<int>(random() % 5));
+        Click(1004);
+        if (random() % 2) {
+            ASSERT_TRUE(ServeUntil([this] { return m_dlg->m_game.IsRunning(); })) << rounds;
+        }
+        const int keys = static_cast<int>(random() % 12);
+        for (int k = 0; k < keys; ++k) {
+            static const Qt::Key kKeys[] = {Qt::Key_Left, Qt::Key_Down, Qt::Key_Space, Qt::Key_Delete,
+                                            Qt::Key_3, Qt::Key_7, Qt::Key_9};
+            Key(kKeys[random() % 7]);
+        }
+        if (random() % 3 == 0 && m_dlg->m_game.IsRunning()) {  // complete the board, as the last key would
+            {
+                auto lock = m_dlg->m_game.LockBoard();
+                m_dlg->m_board = m_dlg->m_stageBank[m_dlg->m_nStage];
+            }
+            m_dlg->m_game.MarkChanged();
+        }
+        if (random() % 2) QApplication::processEvents();
+        const bool wasRunning = m_dlg->m_game.IsRunning();
+        m_dlg->OnTimer(0);  // the tick that enables 止める once the game runs
+        const unsigned ending = random() % 4;
+        switch (ending) {
+            case 0:
+                Click(1006);
+                break;
+            case 1:
+                m_dlg->OnGameStop();
+                break;
+            case 2:
+                m_dlg->close();
+                m_dlg.reset();
+                break;
+            default:
+                m_dlg.reset();
+        }
+        if (m_dlg) {
+            // Stop acts on a running game only; one still starting is stopped once it runs.
+            if (wasRunning) {
+                EXPECT_FALSE(m_dlg->m_game.IsRunning()) << rounds << " ending " << ending;
+            }
+            ASSERT_TRUE(ServeUntil([this] { return !m_dlg->m_game.IsBusy() || m_dlg->m_game.IsRunning(); }));
+            m_dlg->OnGameStop();
+            m_dlg->OnTimer(0);
+            Click(IDOK);
+        }
+    }
+    EXPECT_GE(rounds, 50);
+    RecordProperty("rounds", rounds);
+}
+
+TEST_F(ReliabilityTest, WholeSessionFromTitleToQuit) {
+    Click(1014);
+    MoveTo(3, 3);
+    Key(Qt::Key_4);
+    m_nextFile = m_dir.File("made.ini");
+    Click(1001);
+    Key(Qt::Key_Delete);
+    Click(1002);
+    EXPECT_EQ(m_dlg->m_board.GetDigit(3, 3), 4);
+    Click(1003);
+    Click(IDOK);
+
+    EnterPlayAndStart(1023, 1008);
+    m_clock.Set(12'000);
+    m_dlg->OnTimer(0);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x)
+            if (m_dlg->m_board.GetDigit(x, y) == 0) {
+                MoveTo(x, y);
+                Key(static_cast<Qt::Key>(Qt::Key_0 + m_dlg->m_stageBank[1].GetDigit(x, y)));
+                ASSERT_TRUE(ServeUntil([this] { return m_dlg->m_game.m_bChanged.load() == 0; }));
+            }
+    ASSERT_TRUE(ServeUntil([this] { return !m_dlg->m_game.IsRunning(); }));
+    EXPECT_EQ(g_records.GetBest(1), 12);
+    Click(IDOK);
+    Click(1016);
+    EXPECT_FALSE(m_dlg->isVisible());
+    EXPECT_TRUE(g_records.Save());
+    EXPECT_NE(ReadText(m_dir.File("Setting.ini")).find("Score2=12\n"), std::string::npos);
+}
+
+TEST_F(ReliabilityTest, BadStageFilesNeverCrashAGame) {
+    WriteText(m_dir.File("data/stage2.ini"), "");
+    WriteText(m_dir.File("data/stage3.ini"), std::string("\x7f" "ELF\0\0\xff\xfe[00]\n00=\x01", 16));
+    WriteText(m_dir.File("data/stage4.ini"), "[00]\n00=12\n10=-3\n20=x\n[22]\n22=99999999999\n");
+    BoardFromText("111111111\n111111111\n111111111\n111111111\n111111111\n111111111\n111111111\n111111111\n"
+                  "111111111\n")
+        .SaveToFile(m_dir.File("data/stage5.ini"));
+    std::filesystem::remove(m_dir.File("data/stage6.ini"));
+    Click(1013);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_NE(m_messages[0].find("stage6.ini"), std::string::npos);
+    for (int stage = 1; stage <= 5; ++stage) {
+        Click(1022 + stage);
+        Click(1011);
+        Click(1004);
+        ASSERT_TRUE(ServeUntil([this] { return m_dlg->m_game.IsRunning(); })) << stage;
+        for (Qt::Key key : {Qt::Key_5, Qt::Key_Right, Qt::Key_Space, Qt::Key_Delete}) Key(key);
+        m_dlg->OnTimer(0);
+        Click(1006);
+        m_dlg->OnTimer(0);
+        EXPECT_FALSE(m_dlg->m_game.IsRunning());
+    }
+    EXPECT_EQ(m_messages.size(), 1u);
+}
+
+TEST_F(ReliabilityTest, RecordsThatCannotBeSavedAtExitAreToldWithTheirPath) {
+    m_dlg.reset();
+    WriteText(m_dir.File("blocker"), "x");
+    platform::SetExecutableDirectoryForTesting(m_dir.File("blocker"));
+    QTimer quit;
+    QObject::connect(&quit, &QTimer::timeout, [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* exit = window->findChild<QAbstractButton*>(QStringLiteral("ctl1016")); exit && exit->isVisible()) {
+                exit->click();
+            }
+        }
+    });
+    quit.start(10);
+    CPuzzleApp app;
+    EXPECT_EQ(app.InitInstance(), 0);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_NE(m_messages[0].find(m_dir.File("blocker") + "/Setting.ini"), std::string::npos) << m_messages[0];
+}
+
+}  // namespace

@@ -51,7 +51,6 @@ CMainDlg::CMainDlg(QWidget* pParent) : CDialog(IDD_MAIN, pParent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
 
     // The message map, in its order.
     auto clicked = [this](int nID, void (CMainDlg::*handler)()) {
@@ -169,8 +168,7 @@ void CMainDlg::LoadStageBank() {
         const std::string name = "stage" + std::to_string(n) + ".ini";
         const std::string path = GetModuleDirectory() + "data/" + name;
         if (::access(path.c_str(), R_OK) != 0) missing += "\n" + path;
-        auto lock = m_game.LockBoard();
-        m_stageBank[n - 1].LoadFromFile(path);
+        m_stageBank[n - 1].LoadFromFile(path);  // the bank is the window's alone; the game has its own board
     }
     if (!missing.empty()) prompts::MessageBox(this, "ステージファイルが見つかりません:" + missing);
 }

@@ -24,8 +24,7 @@ bool CMainDlg::PreTranslateKey(QKeyEvent* event) {
         case Qt::Key_Left:
         case Qt::Key_Right:
         case Qt::Key_Up:
-        case Qt::Key_Down:
-            if (bKeypad) return false;
+        case Qt::Key_Down:  // the keypad's arrows too, as with Num Lock off they are the same keys
             {
                 auto lock = m_game.LockBoard();
                 if (nKey == Qt::Key_Left) m_board.MoveLeft();
@@ -39,6 +38,7 @@ bool CMainDlg::PreTranslateKey(QKeyEvent* event) {
         case Qt::Key_Delete:
             return OnEditKey(nKey);
         default:
+            // The keypad's digits are other keys than the main keyboard's.
             if (nKey >= Qt::Key_1 && nKey <= Qt::Key_9 && !bKeypad) return OnEditKey(nKey);
             return false;  // Tab, Enter, Escape and the rest: the dialog's own handling
     }

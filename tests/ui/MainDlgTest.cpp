@@ -97,7 +97,7 @@ TEST_F(WindowTest, CreateModeKeys) {
     EXPECT_EQ(m_dlg->m_board.m_nCursorX, 8);
     Key(Qt::Key_Up);
     EXPECT_EQ(m_dlg->m_board.m_nCursorY, 8);
-    Key(Qt::Key_Down);
+    Key(Qt::Key_Down, Qt::KeypadModifier);
     Key(Qt::Key_Right);
     EXPECT_EQ(m_dlg->m_board.m_nCursorX, 0);
     EXPECT_EQ(m_dlg->m_board.m_nCursorY, 0);

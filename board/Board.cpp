@@ -17,6 +17,8 @@ void CBoard::Reset() {
     for (CBlock& block : m_blocks) block.Clear();
 }
 
+// The cursor is where the user left it and stays there when a stage is copied in.
+// cppcheck-suppress operatorEqVarError
 CBoard& CBoard::operator=(const CBoard& src) {
     if (&src != this) {
         for (int i = 0; i < 9; ++i) m_blocks[i] = src.m_blocks[i];

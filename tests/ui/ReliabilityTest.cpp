@@ -1,5 +1,8 @@
 // The window under odd timing and bad files: seeded rounds of games ended every which way, a whole session,
 // bad stage files, and a records file that cannot be written at exit.
+#include <signal.h>
+#include <unistd.h>
+
 #include <QTimer>
 #include <random>
 
@@ -145,6 +148,23 @@ TEST_F(ReliabilityTest, RecordsThatCannotBeSavedAtExitAreToldWithTheirPath) {
     EXPECT_EQ(app.InitInstance(), 0);
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_NE(m_messages[0].find(m_dir.File("blocker") + "/Setting.ini"), std::string::npos) << m_messages[0];
+}
+
+TEST_F(ReliabilityTest, TerminationSignalClosesTheGameAndSavesTheRecords) {
+    m_dlg.reset();
+    WriteText(m_dir.File("Setting.ini"), "[Score]\nScore4=77\nTime1=12.75\n");
+    QTimer terminate;
+    QObject::connect(&terminate, &QTimer::timeout, [&] {
+        terminate.stop();
+        ::kill(::getpid(), SIGTERM);
+    });
+    terminate.start(20);
+    CPuzzleApp app;
+    EXPECT_EQ(app.InitInstance(), 0);
+    EXPECT_TRUE(m_messages.empty());
+    const std::string saved = ReadText(m_dir.File("Setting.ini"));
+    EXPECT_NE(saved.find("Score4=77\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Time1=12\n"), std::string::npos) << saved;  // written by the save at exit
 }
 
 }  // namespace

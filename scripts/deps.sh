@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing Pelumo need, when any is missing.
+# Installs the Debian packages that Pelumo needs, when any is missing: for building and playing the game, and
+# with --tests also for its tests, benchmarks and fuzzers.
 set -euo pipefail
 
 packages=(
     g++ cmake make pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev
     fonts-ipafont-gothic fonts-ipafont-mincho
-    clang libclang-rt-14-dev
 )
+if [ "${1:-}" = "--tests" ]; then
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -3,7 +3,7 @@
 # the core (no window) with ThreadSanitizer, and a short run of each fuzzer. Needs no display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh --tests
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen

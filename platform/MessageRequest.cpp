@@ -15,31 +15,16 @@ bool CMessageRequest::IsClosed() const {
 }
 
 void CMessageRequest::Abandon() {
-    std::function<void()> handler;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        if (m_bAbandoned) return;
         m_bAbandoned = true;
-        handler = std::move(m_onAbandon);
     }
     m_done.notify_all();
-    if (handler) handler();
 }
 
 bool CMessageRequest::IsAbandoned() const {
     std::lock_guard<std::mutex> lock(m_lock);
     return m_bAbandoned;
-}
-
-void CMessageRequest::SetAbandonHandler(std::function<void()> handler) {
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        if (!m_bAbandoned) {
-            m_onAbandon = std::move(handler);
-            return;
-        }
-    }
-    handler();
 }
 
 void CMessageRequest::Wait() {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <condition_variable>
-#include <functional>
 #include <mutex>
 #include <string>
 
@@ -18,13 +17,10 @@ public:
     void Close();
     bool IsClosed() const;
 
-    // The worker: nobody waits for the box any more (its thread is being torn down). Wakes the waiting worker
-    // and calls the owner's abandon handler, if one is set, so that an open box can be taken down.
+    // The worker: nobody waits for the box any more (its thread is being torn down). Wakes the waiting worker;
+    // the owner skips a request abandoned before it is shown.
     void Abandon();
     bool IsAbandoned() const;
-    // The owner: called once, on the abandoning thread, when the request is abandoned; at once when it
-    // already was.
-    void SetAbandonHandler(std::function<void()> handler);
 
     // The worker: blocks until the box was closed or abandoned.
     void Wait();
@@ -35,5 +31,4 @@ private:
     std::condition_variable m_done;
     bool m_bClosed = false;
     bool m_bAbandoned = false;
-    std::function<void()> m_onAbandon;
 };

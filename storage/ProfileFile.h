@@ -20,8 +20,6 @@ public:
     int WriteValue(const std::string& lpszSection, const std::string& lpszKey, const std::string& strValue,
                    int nKeepComment);
 
-    const std::string& GetPath() const { return m_strPath; }
-
 private:
     std::recursive_mutex m_cs;  // WriteValue enters it again through ReadValue
     std::string m_strPath;

@@ -15,10 +15,7 @@ std::string Numbered(const char* name, int n) { return name + std::to_string(n);
 
 }  // namespace
 
-CRecordStore::CRecordStore() : m_dTime{}, m_nPlayNum(1) {
-    for (std::atomic<int>& best : m_nBest) best.store(0);
-    SetDefaults();
-}
+CRecordStore::CRecordStore() : m_dTime{}, m_nPlayNum(1) { SetDefaults(); }
 
 void CRecordStore::SetDefaults() {
     for (std::atomic<int>& best : m_nBest) best.store(0, std::memory_order_relaxed);

@@ -148,8 +148,6 @@ void CMainDlg::OnOK() {
     SetMode(m_nMode);
 }
 
-void CMainDlg::OnCancel() { CDialog::OnCancel(); }
-
 void CMainDlg::done(int nResult) {
     // A game may still run: it ends first, so its best time is in g_records before they are saved.
     EndGameThread();

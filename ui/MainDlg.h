@@ -60,7 +60,6 @@ protected:
     bool OnInitDialog() override;
     void DoDataExchange(bool bSaveAndValidate) override;
     void OnOK() override;
-    void OnCancel() override;
     void done(int nResult) override;
 
     void paintEvent(QPaintEvent* event) override;
@@ -92,6 +91,8 @@ private:
     void EndGameThread();
 
     void InvalidateBoard(bool bErase);
+    // m_board with its cursor, taken under the board lock that the game thread shares.
+    CBoard CopyBoard();
     void SetMode(int nMode);
 
     QTimer m_timer0;

@@ -4,15 +4,15 @@
 #include "ui/MainDlg.h"
 #include "ui/Prompts.h"
 
+CBoard CMainDlg::CopyBoard() {
+    auto lock = m_game.LockBoard();
+    return CBoard(m_board);  // the copy constructor takes the cursor too
+}
+
 void CMainDlg::OnSave() {
     const std::optional<std::string> path = prompts::AskFileName(this, true);
     if (!path) return;
-    CBoard board;
-    {
-        auto lock = m_game.LockBoard();
-        board = m_board;
-    }
-    if (board.SaveToFile(*path) != 0) {
+    if (CopyBoard().SaveToFile(*path) != 0) {
         prompts::MessageBox(this, "ファイルに保存できませんでした。\n" + *path);
     }
 }

@@ -29,15 +29,8 @@ void CMainDlg::OnPaint() {
     }
     if (m_nMode == kCreateMode || m_nMode == kPlayMode) {
         if (m_nMode == kPlayMode) UpdateRecordsText();
-        // The game thread may be dealing or checking: paint a copy taken under the board lock.
-        CBoard board;
-        {
-            auto lock = m_game.LockBoard();
-            board = m_board;
-            board.m_nCursorX = m_board.m_nCursorX;
-            board.m_nCursorY = m_board.m_nCursorY;
-        }
-        DrawBoard(&dc, board, m_game.m_bRunning.load() == 1);
+        // The game thread may be dealing or checking: paint a copy.
+        DrawBoard(&dc, CopyBoard(), m_game.m_bRunning.load() == 1);
     }
 }
 

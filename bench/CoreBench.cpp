@@ -59,7 +59,8 @@ void BM_PuzzleSave(benchmark::State& state) {
         for (int bx = 0; bx < 3; ++bx) {
             text += "[" + std::to_string(bx) + std::to_string(by) + "]\n";
             for (int cy = 0; cy < 3; ++cy)
-                for (int cx = 0; cx < 3; ++cx) text += std::to_string(cx) + std::to_string(cy) + "=0 ; cell\n";
+                for (int cx = 0; cx < 3; ++cx)
+                    text += std::to_string(cx) + std::to_string(cy) + "=0 ; cell\n";
         }
     FILE* f = std::fopen(dir.File("p.ini").c_str(), "w");
     std::fputs(text.c_str(), f);
@@ -82,5 +83,3 @@ void BM_RecordsSave(benchmark::State& state) {
 BENCHMARK(BM_RecordsSave)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-

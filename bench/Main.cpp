@@ -9,7 +9,8 @@
 
 int main(int argc, char** argv) {
 #ifdef PELUMO_BENCH_UI
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");  // xcb: a real X server
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");  // xcb: a real X server
     QApplication app(argc, argv);
     RegisterFontSubstitutes();
 #endif

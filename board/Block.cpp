@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <iterator>
 
-CBlock::CBlock() { Clear(); }
+CBlock::CBlock() {
+    Clear();
+}
 
 void CBlock::Clear() {
     std::fill(std::begin(m_nDigit), std::end(m_nDigit), 0);
@@ -21,8 +23,14 @@ CBlock& CBlock::operator=(const CBlock& src) {
     return *this;
 }
 
-void CBlock::ClearConflicts() { std::fill(std::begin(m_nConflict), std::end(m_nConflict), 0); }
+void CBlock::ClearConflicts() {
+    std::fill(std::begin(m_nConflict), std::end(m_nConflict), 0);
+}
 
-void CBlock::ClearDigit(int cx, int cy) { m_nDigit[cx * 3 + cy] = 0; }
+void CBlock::ClearDigit(int cx, int cy) {
+    m_nDigit[cx * 3 + cy] = 0;
+}
 
-void CBlock::MarkAllGiven() { std::fill(std::begin(m_nGiven), std::end(m_nGiven), 1); }
+void CBlock::MarkAllGiven() {
+    std::fill(std::begin(m_nGiven), std::end(m_nGiven), 1);
+}

@@ -3,13 +3,19 @@
 
 namespace {
 
-bool OnBoard(int x, int y) { return x >= 0 && x < CBoard::GetSize() && y >= 0 && y < CBoard::GetSize(); }
+bool OnBoard(int x, int y) {
+    return x >= 0 && x < CBoard::GetSize() && y >= 0 && y < CBoard::GetSize();
+}
 
-int CellIndex(int x, int y) { return (x % CBlock::GetSize()) * CBlock::GetSize() + (y % CBlock::GetSize()); }
+int CellIndex(int x, int y) {
+    return (x % CBlock::GetSize()) * CBlock::GetSize() + (y % CBlock::GetSize());
+}
 
 }  // namespace
 
-CBoard::CBoard() : m_nCursorX(0), m_nCursorY(0) { Reset(); }
+CBoard::CBoard() : m_nCursorX(0), m_nCursorY(0) {
+    Reset();
+}
 
 void CBoard::Reset() {
     m_nCursorX = 0;
@@ -31,15 +37,25 @@ CBlock* CBoard::GetBlock(int bx, int by) {
     return &m_blocks[bx * 3 + by];
 }
 
-const CBlock* CBoard::GetBlock(int bx, int by) const { return const_cast<CBoard*>(this)->GetBlock(bx, by); }
+const CBlock* CBoard::GetBlock(int bx, int by) const {
+    return const_cast<CBoard*>(this)->GetBlock(bx, by);
+}
 
-void CBoard::MoveLeft() { m_nCursorX = m_nCursorX <= 0 ? GetSize() - 1 : (m_nCursorX - 1) % GetSize(); }
+void CBoard::MoveLeft() {
+    m_nCursorX = m_nCursorX <= 0 ? GetSize() - 1 : (m_nCursorX - 1) % GetSize();
+}
 
-void CBoard::MoveRight() { m_nCursorX = (m_nCursorX + 1) % GetSize(); }
+void CBoard::MoveRight() {
+    m_nCursorX = (m_nCursorX + 1) % GetSize();
+}
 
-void CBoard::MoveUp() { m_nCursorY = m_nCursorY <= 0 ? GetSize() - 1 : (m_nCursorY - 1) % GetSize(); }
+void CBoard::MoveUp() {
+    m_nCursorY = m_nCursorY <= 0 ? GetSize() - 1 : (m_nCursorY - 1) % GetSize();
+}
 
-void CBoard::MoveDown() { m_nCursorY = (m_nCursorY + 1) % GetSize(); }
+void CBoard::MoveDown() {
+    m_nCursorY = (m_nCursorY + 1) % GetSize();
+}
 
 void CBoard::SetDigit(int x, int y, int nDigit) {
     if (!OnBoard(x, y) || nDigit < 0 || nDigit > 9) return;

@@ -21,7 +21,9 @@ CRuleChecker::UnitResult CRuleChecker::CheckBlockUnit(CBlock* pBlock) {
     return CheckUnit(blocks, kCells);
 }
 
-bool CRuleChecker::CheckBlock(CBlock* pBlock) { return CheckBlockUnit(pBlock).bFull; }
+bool CRuleChecker::CheckBlock(CBlock* pBlock) {
+    return CheckBlockUnit(pBlock).bFull;
+}
 
 bool CRuleChecker::CheckColumn(CBlock* apBlocks[3], int cx) {
     CBlock* blocks[9];
@@ -62,7 +64,8 @@ inline void ForEachCell(Visit visit) {
 // twice (bit 0 stands for empty cells). The marks are the same as those of the 27 unit tests run one by one:
 // a cell is marked when its digit repeats in any of its three units, and empty cells never are.
 bool CRuleChecker::CheckBoard(CBoard* pBoard) {
-    unsigned rowSeen[9] = {}, rowTwice[9] = {}, colSeen[9] = {}, colTwice[9] = {}, blkSeen[9] = {}, blkTwice[9] = {};
+    unsigned rowSeen[9] = {}, rowTwice[9] = {}, colSeen[9] = {}, colTwice[9] = {}, blkSeen[9] = {},
+             blkTwice[9] = {};
     ForEachCell([&](int b, int c, int x, int y) {
         const unsigned bit = 1u << pBoard->m_blocks[b].m_nDigit[c];
         rowTwice[y] |= rowSeen[y] & bit;

@@ -4,11 +4,12 @@
 #include <stdlib.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
-// In memory where the machine has /dev/shm: every save syncs its data to disk, which would slow fuzzing tenfold.
+// In memory where the machine has /dev/shm: every save syncs its data to disk, which would slow fuzzing
+// tenfold.
 inline const std::string& ScratchFolder() {
     static const std::string folder = [] {
         char inMemory[] = "/dev/shm/pelumo-fuzz-XXXXXX";
@@ -31,10 +32,10 @@ inline void WriteBytes(const std::string& path, const std::uint8_t* data, std::s
     std::fclose(f);
 }
 
-#define FUZZ_CHECK(condition)                                                    \
-    do {                                                                         \
-        if (!(condition)) {                                                      \
+#define FUZZ_CHECK(condition)                                                                   \
+    do {                                                                                        \
+        if (!(condition)) {                                                                     \
             std::fprintf(stderr, "check failed: %s (%s:%d)\n", #condition, __FILE__, __LINE__); \
-            std::abort();                                                        \
-        }                                                                        \
+            std::abort();                                                                       \
+        }                                                                                       \
     } while (0)

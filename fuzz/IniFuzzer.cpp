@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     char buffer[400];
     for (const char* section : kSections) {
         for (const char* key : kKeys) {
-            const std::size_t n = platform::GetPrivateProfileString(section, key, "", buffer, sizeof buffer, path);
+            const std::size_t n =
+                platform::GetPrivateProfileString(section, key, "", buffer, sizeof buffer, path);
             FUZZ_CHECK(n < sizeof buffer && buffer[n] == '\0');
         }
     }

@@ -1,4 +1,5 @@
-// A "Setting.ini" of arbitrary bytes through the record store: load, save and load again give the same values.
+// A "Setting.ini" of arbitrary bytes through the record store: load, save and load again give the same
+// values.
 #include "FuzzFiles.h"
 #include "platform/ModulePath.h"
 #include "storage/RecordStore.h"

@@ -11,18 +11,23 @@
 CGameThread::CGameThread() = default;
 
 // The thread uses the stopwatch and the board lock to its last moment: it must end before they go.
-CGameThread::~CGameThread() { Shutdown(); }
+CGameThread::~CGameThread() {
+    Shutdown();
+}
 
 void CGameThread::MarkChanged() {
     m_bChanged = 1;
     Signal();
 }
 
-void CGameThread::StopClock() { m_stopwatch.Stop(); }
+void CGameThread::StopClock() {
+    m_stopwatch.Stop();
+}
 
 std::string CGameThread::FormatRecordMessage(int nLevelShown, int nSeconds, int nBest) {
     char text[128];
-    std::snprintf(text, sizeof text, "Level%d の記録更新しました( %d ← %d 秒 )", nLevelShown, nSeconds, nBest);
+    std::snprintf(text, sizeof text, "Level%d の記録更新しました( %d ← %d 秒 )", nLevelShown, nSeconds,
+                  nBest);
     return text;
 }
 

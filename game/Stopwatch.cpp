@@ -25,4 +25,6 @@ std::uint32_t CStopwatch::GetElapsed() {
     return m_dwTotal;
 }
 
-double CStopwatch::GetSeconds() { return static_cast<double>(GetElapsed()) * 0.001; }
+double CStopwatch::GetSeconds() {
+    return static_cast<double>(GetElapsed()) * 0.001;
+}

@@ -5,9 +5,13 @@
 
 #include "res/Strings.h"
 
-CWorkerThread::CWorkerThread() { ResetFlags(); }
+CWorkerThread::CWorkerThread() {
+    ResetFlags();
+}
 
-CWorkerThread::~CWorkerThread() { Shutdown(); }
+CWorkerThread::~CWorkerThread() {
+    Shutdown();
+}
 
 void CWorkerThread::ResetFlags() {
     m_bRunning = 0;
@@ -160,7 +164,9 @@ void CWorkerThread::MessageBox(const std::string& strText) {
     m_pendingBox.reset();
 }
 
-void CWorkerThread::SetStatusText(unsigned nID) { SetStatusText(LoadResourceString(nID)); }
+void CWorkerThread::SetStatusText(unsigned nID) {
+    SetStatusText(LoadResourceString(nID));
+}
 
 void CWorkerThread::SetStatusText(std::string strText) {
     std::lock_guard<std::mutex> lock(m_csStatus);
@@ -172,7 +178,9 @@ void CWorkerThread::SetPromptText(std::string strText) {
     m_strPrompt = std::move(strText);
 }
 
-void CWorkerThread::WaitWithText(unsigned nID) { WaitWithText(LoadResourceString(nID)); }
+void CWorkerThread::WaitWithText(unsigned nID) {
+    WaitWithText(LoadResourceString(nID));
+}
 
 void CWorkerThread::WaitWithText(std::string strText) {
     SetPromptText(std::move(strText));

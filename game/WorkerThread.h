@@ -75,8 +75,8 @@ protected:
     // Blocks the worker for `duration`, or less when a stop is requested.
     void SleepUnlessStopped(std::chrono::milliseconds duration);
 
-    // On the worker: asks the owner for a modal box and returns when the user closed it, at once when there is
-    // no owner, and early when the thread is being shut down.
+    // On the worker: asks the owner for a modal box and returns when the user closed it, at once when there
+    // is no owner, and early when the thread is being shut down.
     void MessageBox(const std::string& strText);
 
 private:

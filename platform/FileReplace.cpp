@@ -69,8 +69,10 @@ bool WriteTemporaryCopy(const std::string& path, std::string_view text, std::str
     bool ok = true;
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0) {
-        if (!S_ISREG(old.st_mode)) ok = false;  // never replace a folder or a device with a file
-        else ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+        if (!S_ISREG(old.st_mode))
+            ok = false;  // never replace a folder or a device with a file
+        else
+            ok = ::fchmod(fd, old.st_mode & 07777) == 0;
     }
     ok = ok && WriteAll(fd, text);
     // The data must be on disk before a rename makes it the file, or a power cut could leave it empty.

@@ -15,8 +15,8 @@ ReadResult ReadWholeFile(const std::string& path, std::string& text);
 // the file it replaces. On failure the old file is untouched and no temporary file is left behind.
 bool ReplaceFile(const std::string& path, std::string_view text);
 
-// Writes `text` to a new file in the folder of `path`, with the permissions of the file at `path` when there is
-// one, and names it in `tempPath`. Nothing is left behind on failure.
+// Writes `text` to a new file in the folder of `path`, with the permissions of the file at `path` when there
+// is one, and names it in `tempPath`. Nothing is left behind on failure.
 bool WriteTemporaryCopy(const std::string& path, std::string_view text, std::string& tempPath);
 
 }  // namespace platform

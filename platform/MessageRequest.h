@@ -17,8 +17,8 @@ public:
     void Close();
     bool IsClosed() const;
 
-    // The worker: nobody waits for the box any more (its thread is being torn down). Wakes the waiting worker;
-    // the owner skips a request abandoned before it is shown.
+    // The worker: nobody waits for the box any more (its thread is being torn down). Wakes the waiting
+    // worker; the owner skips a request abandoned before it is shown.
     void Abandon();
     bool IsAbandoned() const;
 

@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -21,11 +23,13 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool NamesEqual(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
 // One line of the file: [begin, end) is its text, `next` the start of the line after its line end
@@ -73,12 +77,14 @@ Entry Classify(std::string_view line) {
     if (line.front() == '[') {
         // A header whose closing bracket is missing names the rest of its line.
         const std::size_t close = line.find(']', 1);
-        return {LineKind::Section, Trim(line.substr(1, close == std::string_view::npos ? close : close - 1)), {}};
+        return {
+            LineKind::Section, Trim(line.substr(1, close == std::string_view::npos ? close : close - 1)), {}};
     }
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) return {};
     std::string_view value = Trim(line.substr(eq + 1));
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
     }
     return {LineKind::Key, Trim(line.substr(0, eq)), value};
@@ -131,7 +137,9 @@ bool EndsInLineEnd(std::string_view text, std::size_t pos) {
     return pos == 0 || text[pos - 1] == '\n' || text[pos - 1] == '\r';
 }
 
-bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+bool HasLineBreak(std::string_view s) {
+    return s.find_first_of("\r\n") != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -152,8 +160,8 @@ std::size_t GetPrivateProfileString(std::string_view section, std::string_view k
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                const std::string& path) {
-    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) || section.find(']') != section.npos ||
-        key.find('=') != key.npos) {
+    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) ||
+        section.find(']') != section.npos || key.find('=') != key.npos) {
         return false;
     }
     std::string text;
@@ -164,7 +172,8 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
     std::string out;
     out.reserve(text.size() + section.size() + key.size() + value.size() + 8);
     if (loc.keyLine) {
-        if (loc.value == value && loc.keyLine->end - loc.keyLine->begin == loc.keyName.size() + 1 + value.size()) {
+        if (loc.value == value &&
+            loc.keyLine->end - loc.keyLine->begin == loc.keyName.size() + 1 + value.size()) {
             return true;  // the line already reads exactly so
         }
         out.append(text, 0, loc.keyLine->begin);

@@ -4,7 +4,15 @@
 #include <string>
 #include <vector>
 
-enum class ControlKind { PushButton, DefaultPushButton, PushLikeRadio, GroupBox, StaticText, StaticIcon, StaticBitmap };
+enum class ControlKind {
+    PushButton,
+    DefaultPushButton,
+    PushLikeRadio,
+    GroupBox,
+    StaticText,
+    StaticIcon,
+    StaticBitmap
+};
 
 // Styles that change how a control is built.
 enum ControlStyle : unsigned {

@@ -6,7 +6,8 @@
 
 CProfileFile::CProfileFile(const std::string& lpszPath) : m_strPath(lpszPath) {}
 
-int CProfileFile::ReadValue(const std::string& lpszSection, const std::string& lpszKey, std::string& strValue) {
+int CProfileFile::ReadValue(const std::string& lpszSection, const std::string& lpszKey,
+                            std::string& strValue) {
     std::lock_guard<std::recursive_mutex> lock(m_cs);
     char buffer[400];
     const std::size_t count =
@@ -29,4 +30,6 @@ int CProfileFile::WriteValue(const std::string& lpszSection, const std::string& 
     return platform::WritePrivateProfileString(lpszSection, lpszKey, text, m_strPath) ? 0 : -1;
 }
 
-std::string GetModuleDirectory() { return platform::ExecutableDirectory(); }
+std::string GetModuleDirectory() {
+    return platform::ExecutableDirectory();
+}

@@ -1,4 +1,5 @@
-// Reads and writes single values of one INI-format file, carrying a comment behind an old value over to the new.
+// Reads and writes single values of one INI-format file, carrying a comment behind an old value over to the
+// new.
 #pragma once
 
 #include <mutex>

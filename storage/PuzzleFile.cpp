@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string TwoDigits(int a, int b) { return std::string{static_cast<char>('0' + a), static_cast<char>('0' + b)}; }
+std::string TwoDigits(int a, int b) {
+    return std::string{static_cast<char>('0' + a), static_cast<char>('0' + b)};
+}
 
 // Visits the 81 cells in file order: block rows, blocks, cell rows, cells, each from top or left.
 template <typename Visit>
@@ -45,7 +47,7 @@ int CBoard::LoadFromFile(std::string strPath) {
     ForEachCellInFileOrder([&](const std::string& section, const std::string& key, int x, int y) {
         std::string value;
         file.ReadValue(section, key, value);  // a missing value reads as "", which is an empty cell
-        SetDigit(x, y, TextToInt(value));  // a number outside 0..9 leaves the cell as it was
+        SetDigit(x, y, TextToInt(value));     // a number outside 0..9 leaves the cell as it was
     });
     return 0;
 }

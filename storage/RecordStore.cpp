@@ -11,18 +11,24 @@ CRecordStore g_records;
 
 namespace {
 
-std::string Numbered(const char* name, int n) { return name + std::to_string(n); }
+std::string Numbered(const char* name, int n) {
+    return name + std::to_string(n);
+}
 
 }  // namespace
 
-CRecordStore::CRecordStore() : m_dTime{}, m_nPlayNum(1) { SetDefaults(); }
+CRecordStore::CRecordStore() : m_dTime{}, m_nPlayNum(1) {
+    SetDefaults();
+}
 
 void CRecordStore::SetDefaults() {
     for (std::atomic<int>& best : m_nBest) best.store(0, std::memory_order_relaxed);
     m_nPlayNum = 1;
 }
 
-std::string CRecordStore::GetFilePath() const { return GetModuleDirectory() + "Setting.ini"; }
+std::string CRecordStore::GetFilePath() const {
+    return GetModuleDirectory() + "Setting.ini";
+}
 
 bool CRecordStore::Load() {
     CProfileFile file(GetFilePath());
@@ -49,7 +55,9 @@ bool CRecordStore::Save() {
         ok = file.WriteValue("Score", Numbered("Score", n), std::to_string(GetBest(n - 1)), 1) == 0 && ok;
     }
     for (int n = 1; n <= 5; ++n) {
-        ok = file.WriteValue("Score", Numbered("Time", n), std::to_string(WholePart(m_dTime[n - 1])), 1) == 0 && ok;
+        ok = file.WriteValue("Score", Numbered("Time", n), std::to_string(WholePart(m_dTime[n - 1])), 1) ==
+                 0 &&
+             ok;
     }
     ok = file.WriteValue("Data", "PlayNum", std::to_string(m_nPlayNum), 1) == 0 && ok;
     return ok && draft.Commit();

@@ -12,7 +12,9 @@ int TextToInt(const std::string& text) {
     return static_cast<int>(value);
 }
 
-double TextToDouble(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+double TextToDouble(const std::string& text) {
+    return std::strtod(text.c_str(), nullptr);
+}
 
 int WholePart(double value) {
     if (std::isnan(value)) return 0;

@@ -1,4 +1,5 @@
-// Test helpers: a temporary folder removed afterwards, whole-file text, boards written as nine lines of digits.
+// Test helpers: a temporary folder removed afterwards, whole-file text, boards written as nine lines of
+// digits.
 #pragma once
 
 #include <string>

@@ -1,7 +1,7 @@
 // Draws the game into PNG files offscreen: title mode, play mode in the middle of a game, and the icon.
 // Usage: pelumo_screenshot OUTPUT_DIR [--icons]
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QTest>
 
 #include "platform/Clock.h"
@@ -11,8 +11,12 @@
 
 namespace {
 
-std::time_t FixedSecond() { return 1'765'800'000; }
-std::int32_t FixedClock() { return 0; }
+std::time_t FixedSecond() {
+    return 1'765'800'000;
+}
+std::int32_t FixedClock() {
+    return 0;
+}
 
 void Save(CMainDlg& dialog, const QString& path) {
     QApplication::processEvents();
@@ -27,7 +31,8 @@ int main(int argc, char* argv[]) {
     RegisterFontSubstitutes();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     if (argc > 2 && QByteArray(argv[2]) == "--icons") {
-        for (int size : {16, 32}) ProgramIcon().pixmap(size, size).save(out + QStringLiteral("/pelumo-%1.png").arg(size));
+        for (int size : {16, 32})
+            ProgramIcon().pixmap(size, size).save(out + QStringLiteral("/pelumo-%1.png").arg(size));
         return 0;
     }
     platform::SetCalendarSource(&FixedSecond);
@@ -54,7 +59,8 @@ int main(int argc, char* argv[]) {
                 dialog.m_board.m_nCursorX = x;
                 dialog.m_board.m_nCursorY = y;
             }
-            const int digit = typed == 2 ? dialog.m_board.GetDigit((x + 1) % 9, y) : dialog.m_stageBank[2].GetDigit(x, y);
+            const int digit =
+                typed == 2 ? dialog.m_board.GetDigit((x + 1) % 9, y) : dialog.m_stageBank[2].GetDigit(x, y);
             if (digit != 0) QTest::keyClick(&dialog, static_cast<Qt::Key>(Qt::Key_0 + digit));
             ++typed;
         }

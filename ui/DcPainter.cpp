@@ -1,7 +1,9 @@
 // Drawing helpers over QPainter.
 #include "ui/DcPainter.h"
 
-QColor ColorFromRef(COLORREF cr) { return QColor(cr & 0xFF, (cr >> 8) & 0xFF, (cr >> 16) & 0xFF); }
+QColor ColorFromRef(COLORREF cr) {
+    return QColor(cr & 0xFF, (cr >> 8) & 0xFF, (cr >> 16) & 0xFF);
+}
 
 CPenBrushScope::CPenBrushScope(CDC* pDC, bool bXor) : m_pDC(pDC) {
     m_oldBrush = pDC->brush();
@@ -45,7 +47,8 @@ void CDcPainter::DrawCenteredText(CRect rc, const std::string& strText, int nPoi
     const QRect area(rc.left, rc.top, rc.Width(), rc.Height());
     const int flags = Qt::AlignCenter | Qt::TextSingleLine;
     const QString text = QString::fromStdString(strText);
-    if (crBack != kTransparentBack) m_pDC->fillRect(m_pDC->boundingRect(area, flags, text), ColorFromRef(crBack));
+    if (crBack != kTransparentBack)
+        m_pDC->fillRect(m_pDC->boundingRect(area, flags, text), ColorFromRef(crBack));
     m_pDC->drawText(area, flags, text);
     m_pDC->setPen(oldPen);
     m_pDC->setFont(oldFont);

@@ -47,11 +47,13 @@ public:
     CDcPainter(CDC* pDC, bool bXor) : m_pDC(pDC), m_bXor(bXor) {}
     virtual ~CDcPainter() = default;
 
-    // GDI's Rectangle: a 1-pixel frame of crPen from left to right - 1 and top to bottom - 1, filled with crBrush.
+    // GDI's Rectangle: a 1-pixel frame of crPen from left to right - 1 and top to bottom - 1, filled with
+    // crBrush.
     void FillRectangle(CRect rc, COLORREF crPen, COLORREF crBrush);
     // strText centred on one line in rc, in the face "ＭＳ ゴシック" at nPointSize tenths of a point. crBack
     // kTransparentBack leaves the background; any other colour fills the text's cell first.
-    void DrawCenteredText(CRect rc, const std::string& strText, int nPointSize, COLORREF crText, COLORREF crBack);
+    void DrawCenteredText(CRect rc, const std::string& strText, int nPointSize, COLORREF crText,
+                          COLORREF crBack);
 
 private:
     CDC* m_pDC;

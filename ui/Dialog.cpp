@@ -17,7 +17,11 @@ CDialog::CDialog(int nIDTemplate, QWidget* pParent) : QDialog(pParent) {
     setFont(font);
     // Dialog units: a quarter of the average letter width across, an eighth of the line height down.
     const QFontMetrics metrics(font);
-    m_nBaseX = (metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
+    m_nBaseX =
+        (metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+             26 +
+         1) /
+        2;
     m_nBaseY = metrics.height();
 
     setWindowTitle(QString::fromStdString(tmpl.caption));
@@ -71,7 +75,8 @@ void CDialog::BuildControls(const CDialogTemplate& tmpl) {
                 auto* label = new QLabel(text, this);
                 if (c.style & kSunken) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
                 if (c.style & kBorder) label->setFrameStyle(QFrame::Box | QFrame::Plain);
-                label->setAlignment(Qt::AlignLeft | ((c.style & kCenterImage) ? Qt::AlignVCenter : Qt::AlignTop));
+                label->setAlignment(Qt::AlignLeft |
+                                    ((c.style & kCenterImage) ? Qt::AlignVCenter : Qt::AlignTop));
                 label->setTextFormat(Qt::PlainText);
                 widget = label;
                 break;
@@ -90,11 +95,12 @@ void CDialog::BuildControls(const CDialogTemplate& tmpl) {
             }
         }
         QRect rect = MapDialogRect(c.x, c.y, c.cx, c.cy);
-        if (c.kind == ControlKind::StaticBitmap) rect.setSize(TitleBitmap().size());  // a picture keeps its size
+        if (c.kind == ControlKind::StaticBitmap)
+            rect.setSize(TitleBitmap().size());  // a picture keeps its size
         widget->setGeometry(rect);
         widget->setObjectName(QStringLiteral("ctl%1").arg(c.id));
         widget->setFocusPolicy((c.style & kTabStop) || c.kind == ControlKind::PushLikeRadio ? Qt::StrongFocus
-                                                                                             : Qt::NoFocus);
+                                                                                            : Qt::NoFocus);
         widget->setVisible(c.style & kVisible);
         if (c.id != -1) m_items[c.id] = widget;
         created.push_back(widget);
@@ -130,14 +136,18 @@ bool CDialog::UpdateData(bool bSaveAndValidate) {
     return true;
 }
 
-void CDialog::EndDialog(int nResult) { done(nResult == IDOK ? QDialog::Accepted : QDialog::Rejected); }
+void CDialog::EndDialog(int nResult) {
+    done(nResult == IDOK ? QDialog::Accepted : QDialog::Rejected);
+}
 
 void CDialog::OnOK() {
     UpdateData(true);
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 void CDialog::DDX_Radio(bool bSaveAndValidate, int nFirstID, int& nValue) {
     QButtonGroup* group = m_radioGroups.at(nFirstID);

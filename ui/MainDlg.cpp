@@ -1,12 +1,13 @@
 // The main dialog: start-up, screen modes, timers, the control table, and the game thread's owner side.
 #include "ui/MainDlg.h"
 
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
-#include <unistd.h>
 
 #include "res/Strings.h"
 #include "storage/ProfileFile.h"
@@ -171,9 +172,13 @@ void CMainDlg::LoadStageBank() {
     if (!missing.empty()) prompts::MessageBox(this, "ステージファイルが見つかりません:" + missing);
 }
 
-void CMainDlg::OnTitleCreate() { SetMode(kCreateMode); }
+void CMainDlg::OnTitleCreate() {
+    SetMode(kCreateMode);
+}
 
-void CMainDlg::OnTitleExit() { CDialog::OnOK(); }
+void CMainDlg::OnTitleExit() {
+    CDialog::OnOK();
+}
 
 void CMainDlg::OnTitleSettings() {
     CSettingsDlg dialog(nullptr);

@@ -1,4 +1,5 @@
-// The one window of the game: title, create and play modes over a 9 x 9 board, and the owner of the game thread.
+// The one window of the game: title, create and play modes over a 9 x 9 board, and the owner of the game
+// thread.
 #pragma once
 
 #include <QTimer>
@@ -73,7 +74,8 @@ private:
     void DrawBoard(CDC* pDC, const CBoard& board, bool bRunning);
     void DrawBlock(CDC* pDC, CRect rcBlock, const CBoard& board, bool bRunning, int bx, int by);
     void DrawCellFrame(CDC* pDC, CRect rcCell, bool bCursor, bool bConflict);
-    void DrawCellDigit(CDC* pDC, CRect rcCell, const CBoard& board, bool bRunning, int bx, int by, int cx, int cy);
+    void DrawCellDigit(CDC* pDC, CRect rcCell, const CBoard& board, bool bRunning, int bx, int by, int cx,
+                       int cy);
     static int GetBoardCoord(int nBlock, int nCell) { return nBlock * CBlock::GetSize() + nCell; }
 
     // Keys.

@@ -64,4 +64,6 @@ void CMainDlg::OnGameStop() {
     update();
 }
 
-void CMainDlg::OnRadioClicked() { UpdateData(true); }
+void CMainDlg::OnRadioClicked() {
+    UpdateData(true);
+}

@@ -25,13 +25,13 @@ bool CMainDlg::PreTranslateKey(QKeyEvent* event) {
         case Qt::Key_Right:
         case Qt::Key_Up:
         case Qt::Key_Down:  // the keypad's arrows too, as with Num Lock off they are the same keys
-            {
-                auto lock = m_game.LockBoard();
-                if (nKey == Qt::Key_Left) m_board.MoveLeft();
-                if (nKey == Qt::Key_Right) m_board.MoveRight();
-                if (nKey == Qt::Key_Up) m_board.MoveUp();
-                if (nKey == Qt::Key_Down) m_board.MoveDown();
-            }
+        {
+            auto lock = m_game.LockBoard();
+            if (nKey == Qt::Key_Left) m_board.MoveLeft();
+            if (nKey == Qt::Key_Right) m_board.MoveRight();
+            if (nKey == Qt::Key_Up) m_board.MoveUp();
+            if (nKey == Qt::Key_Down) m_board.MoveDown();
+        }
             InvalidateBoard(nKey == Qt::Key_Up || nKey == Qt::Key_Down);
             return true;
         case Qt::Key_Space:

@@ -1,4 +1,5 @@
-// Painting of the main dialog: the board with its frames, cursor, conflict marks and digits, and the best times.
+// Painting of the main dialog: the board with its frames, cursor, conflict marks and digits, and the best
+// times.
 #include <QLabel>
 #include <QPaintEvent>
 #include <cstdio>
@@ -17,7 +18,9 @@ constexpr COLORREF kUserDigit = 0x00262626;
 
 }  // namespace
 
-void CMainDlg::paintEvent(QPaintEvent* /*event*/) { OnPaint(); }
+void CMainDlg::paintEvent(QPaintEvent* /*event*/) {
+    OnPaint();
+}
 
 void CMainDlg::OnPaint() {
     CDC dc(this);
@@ -37,9 +40,10 @@ void CMainDlg::OnPaint() {
 void CMainDlg::UpdateRecordsText() {
     char first[256];
     char second[128];
-    std::snprintf(first, sizeof first, "ハイスコア\nLevel1:%d秒\nLevel2:%d秒\nLevel3:%d秒\n", g_records.GetBest(0),
-                  g_records.GetBest(1), g_records.GetBest(2));
-    std::snprintf(second, sizeof second, "Level4:%d秒\nLevel5:%d秒\n", g_records.GetBest(3), g_records.GetBest(4));
+    std::snprintf(first, sizeof first, "ハイスコア\nLevel1:%d秒\nLevel2:%d秒\nLevel3:%d秒\n",
+                  g_records.GetBest(0), g_records.GetBest(1), g_records.GetBest(2));
+    std::snprintf(second, sizeof second, "Level4:%d秒\nLevel5:%d秒\n", g_records.GetBest(3),
+                  g_records.GetBest(4));
     m_strRecords = std::string(first) + second;
     // Only the records text goes out to its control here. A paint can come in the middle of a radio click
     // (Qt paints the dialog behind a pressed button at once), before the click has reached m_nStage; writing
@@ -96,8 +100,8 @@ void CMainDlg::DrawCellFrame(CDC* pDC, CRect rcCell, bool bCursor, bool bConflic
     }
 }
 
-void CMainDlg::DrawCellDigit(CDC* pDC, CRect rcCell, const CBoard& board, bool bRunning, int bx, int by, int cx,
-                             int cy) {
+void CMainDlg::DrawCellDigit(CDC* pDC, CRect rcCell, const CBoard& board, bool bRunning, int bx, int by,
+                             int cx, int cy) {
     if (!bRunning) return;  // outside a game the board shows no digit
     const CBlock* block = board.GetBlock(bx, by);
     const int d = block->m_nDigit[cx * 3 + cy];

@@ -31,7 +31,8 @@ std::optional<std::string> AskFileName(QWidget* pParent, bool bSave) {
     dialog.setDefaultSuffix(QStringLiteral("ini"));
     if (bSave) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);  // a save onto a puzzle file only changes its values
+        dialog.setOption(
+            QFileDialog::DontConfirmOverwrite);  // a save onto a puzzle file only changes its values
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
@@ -40,8 +41,12 @@ std::optional<std::string> AskFileName(QWidget* pParent, bool bSave) {
     return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
 }
 
-void SetMessageHook(MessageHook hook) { g_messageHook = std::move(hook); }
+void SetMessageHook(MessageHook hook) {
+    g_messageHook = std::move(hook);
+}
 
-void SetFileHook(FileHook hook) { g_fileHook = std::move(hook); }
+void SetFileHook(FileHook hook) {
+    g_fileHook = std::move(hook);
+}
 
 }  // namespace prompts

@@ -27,7 +27,8 @@ TEST(Board, CellsAreAddressedColumnMajor) {
     struct Case {
         int x, y, block, cell;
     };
-    for (const Case c : {Case{4, 7, 5, 4}, Case{8, 0, 6, 6}, Case{0, 8, 2, 2}, Case{0, 0, 0, 0}, Case{8, 8, 8, 8}}) {
+    for (const Case c :
+         {Case{4, 7, 5, 4}, Case{8, 0, 6, 6}, Case{0, 8, 2, 2}, Case{0, 0, 0, 0}, Case{8, 8, 8, 8}}) {
         CBoard board;
         board.SetDigit(c.x, c.y, 7);
         EXPECT_EQ(board.m_blocks[c.block].m_nDigit[c.cell], 7) << c.x << "," << c.y;
@@ -57,7 +58,8 @@ TEST(Board, CursorWrapsOnEachAxisWithoutCarrying) {
 
     board.m_nCursorX = 4;
     board.m_nCursorY = 6;
-    for (void (CBoard::*move)() : {&CBoard::MoveLeft, &CBoard::MoveRight, &CBoard::MoveUp, &CBoard::MoveDown}) {
+    for (void (CBoard::*move)() :
+         {&CBoard::MoveLeft, &CBoard::MoveRight, &CBoard::MoveUp, &CBoard::MoveDown}) {
         for (int i = 0; i < 9; ++i) (board.*move)();
         EXPECT_EQ(board.m_nCursorX, 4);
         EXPECT_EQ(board.m_nCursorY, 6);

@@ -6,7 +6,9 @@
 
 namespace {
 
-bool Conflict(CBoard& board, int x, int y) { return board.GetBlock(x / 3, y / 3)->m_nConflict[(x % 3) * 3 + y % 3]; }
+bool Conflict(CBoard& board, int x, int y) {
+    return board.GetBlock(x / 3, y / 3)->m_nConflict[(x % 3) * 3 + y % 3];
+}
 
 int ConflictCount(CBoard& board) {
     int count = 0;

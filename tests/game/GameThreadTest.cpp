@@ -84,7 +84,8 @@ TEST_F(GameThreadTest, LevelsBlankBetweenOneAndTenTimesLevelPlusOneCells) {
         const std::size_t blanks = Blanks().size();
         EXPECT_GE(blanks, 1u);
         EXPECT_LE(blanks, static_cast<std::size_t>((level + 1) * 10));
-        EXPECT_GT(blanks, static_cast<std::size_t>(level * 5));  // repeats are rare: 50 draws hit far more than 20
+        EXPECT_GT(blanks,
+                  static_cast<std::size_t>(level * 5));  // repeats are rare: 50 draws hit far more than 20
         m_game.RequestStop();
         ASSERT_TRUE(Eventually([&] { return !m_game.IsRunning(); }));
     }
@@ -139,7 +140,10 @@ TEST_F(GameThreadTest, BestTimeRule) {
         bool recordMessage;
     };
     const Case cases[] = {
-        {30, 29'900, 29, true}, {30, 30'000, 30, false}, {30, 30'400, 30, false}, {-5, 1'000, -5, false},
+        {30, 29'900, 29, true},
+        {30, 30'000, 30, false},
+        {30, 30'400, 30, false},
+        {-5, 1'000, -5, false},
     };
     for (const Case& c : cases) {
         g_records.SetBest(2, c.best);
@@ -154,9 +158,11 @@ TEST_F(GameThreadTest, BestTimeRule) {
 }
 
 TEST_F(GameThreadTest, RecordMessageIsFormattedExactly) {
-    EXPECT_EQ(CGameThread::FormatRecordMessage(5, 120, 7),
-              "Level5 \xE3\x81\xAE\xE8\xA8\x98\xE9\x8C\xB2\xE6\x9B\xB4\xE6\x96\xB0\xE3\x81\x97\xE3\x81\xBE\xE3\x81\x97"
-              "\xE3\x81\x9F( 120 \xE2\x86\x90 7 \xE7\xA7\x92 )");
+    EXPECT_EQ(
+        CGameThread::FormatRecordMessage(5, 120, 7),
+        "Level5 "
+        "\xE3\x81\xAE\xE8\xA8\x98\xE9\x8C\xB2\xE6\x9B\xB4\xE6\x96\xB0\xE3\x81\x97\xE3\x81\xBE\xE3\x81\x97"
+        "\xE3\x81\x9F( 120 \xE2\x86\x90 7 \xE7\xA7\x92 )");
 }
 
 TEST_F(GameThreadTest, StopEndsTheGameWithoutMessageOrRecord) {

@@ -65,7 +65,8 @@ TEST(Stopwatch, TotalWrapsAtTwoToTheThirtyTwo) {
     EXPECT_EQ(watch.GetElapsed(), 201u);
     // Running on past 2^32 ms in steps of 2^30 brings the total round to small values again.
     for (int i = 0; i < 4; ++i) {
-        clock.Set(static_cast<std::int32_t>(static_cast<std::uint32_t>(INT32_MIN + 100) + (1u << 30) * (i + 1)));
+        clock.Set(
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(INT32_MIN + 100) + (1u << 30) * (i + 1)));
         watch.GetElapsed();
     }
     EXPECT_EQ(watch.GetElapsed(), 201u);

@@ -24,47 +24,51 @@ TEST_P(ProfileRead, FindsTheValue) {
     TempDir dir;
     WriteText(dir.File("a.ini"), c.file);
     char buffer[400];
-    const std::size_t count =
-        platform::GetPrivateProfileString(c.section, c.key, "<default>", buffer, sizeof buffer, dir.File("a.ini"));
+    const std::size_t count = platform::GetPrivateProfileString(c.section, c.key, "<default>", buffer,
+                                                                sizeof buffer, dir.File("a.ini"));
     EXPECT_EQ(std::string(buffer, count), c.expected);
     EXPECT_EQ(count, c.expected.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ProfileRead,
-    ::testing::Values(
-        ReadCase{"Plain", "[00]\n00=4\n10=5\n", "00", "10", "5"},
-        ReadCase{"CommentStaysInValue", "[s]\nk=5 ; note\n", "s", "k", "5 ; note"},
-        ReadCase{"NamesIgnoreCase", "[Score]\nSCORE1=7\n", "score", "Score1", "7"},
-        ReadCase{"BlanksTrimmed", "  [ s ]  \n  k  =  v w  \n", "s", "k", "v w"},
-        ReadCase{"QuotesRemoved", "[s]\nk=\"a b\"\nq='x'\n", "s", "k", "a b"},
-        ReadCase{"UnmatchedQuotesKept", "[s]\nk=\"a b'\n", "s", "k", "\"a b'"},
-        ReadCase{"EmptyValue", "[s]\nk=\n", "s", "k", ""},
-        ReadCase{"MissingKey", "[s]\nk=1\n", "s", "x", "<default>"},
-        ReadCase{"MissingSection", "[s]\nk=1\n", "t", "k", "<default>"},
-        ReadCase{"KeyInOtherSection", "[s]\nk=1\n[t]\nj=2\n", "t", "k", "<default>"},
-        ReadCase{"CommentLineIgnored", "[s]\n;k=1\n k=2\n", "s", "k", "2"},
-        ReadCase{"LineWithoutEqualsIsNoKey", "[s]\nk\nk=3\n", "s", "k", "3"},
-        ReadCase{"FirstDuplicateKeyWins", "[s]\nk=1\nk=2\n", "s", "k", "1"},
-        ReadCase{"FirstDuplicateSectionWins", "[s]\na=1\n[s]\nk=2\n", "s", "k", "<default>"},
-        ReadCase{"KeyOutsideAnySection", "k=1\n[s]\nj=2\n", "s", "k", "<default>"},
-        ReadCase{"HeaderWithoutBracket", "[s\nk=4\n", "s", "k", "4"},
-        ReadCase{"CrLfLineEnds", "[s]\r\nk=5\r\nj=6\r\n", "s", "j", "6"},
-        ReadCase{"LoneCrLineEnds", "[s]\rk=5\rj=6", "s", "j", "6"},
-        ReadCase{"NoFinalLineEnd", "[s]\nk=9", "s", "k", "9"},
-        ReadCase{"ByteOrderMark", "\xEF\xBB\xBF[s]\nk=1\n", "s", "k", "1"},
-        ReadCase{"NulBytesAreData", std::string("[s]\nk=1\0z\n", 10), "s", "k", std::string("1\0z", 3)},
-        ReadCase{"BinaryJunk", "\x01\xff[\x80]\n=\n[s]\nk=\x90\n", "s", "k", "\x90"},
-        ReadCase{"ValueCutAt399Bytes", "[s]\nk=" + std::string(500, 'a') + "\n", "s", "k", std::string(399, 'a')},
-        ReadCase{"EmptyFile", "", "s", "k", "<default>"}),
+    ::testing::Values(ReadCase{"Plain", "[00]\n00=4\n10=5\n", "00", "10", "5"},
+                      ReadCase{"CommentStaysInValue", "[s]\nk=5 ; note\n", "s", "k", "5 ; note"},
+                      ReadCase{"NamesIgnoreCase", "[Score]\nSCORE1=7\n", "score", "Score1", "7"},
+                      ReadCase{"BlanksTrimmed", "  [ s ]  \n  k  =  v w  \n", "s", "k", "v w"},
+                      ReadCase{"QuotesRemoved", "[s]\nk=\"a b\"\nq='x'\n", "s", "k", "a b"},
+                      ReadCase{"UnmatchedQuotesKept", "[s]\nk=\"a b'\n", "s", "k", "\"a b'"},
+                      ReadCase{"EmptyValue", "[s]\nk=\n", "s", "k", ""},
+                      ReadCase{"MissingKey", "[s]\nk=1\n", "s", "x", "<default>"},
+                      ReadCase{"MissingSection", "[s]\nk=1\n", "t", "k", "<default>"},
+                      ReadCase{"KeyInOtherSection", "[s]\nk=1\n[t]\nj=2\n", "t", "k", "<default>"},
+                      ReadCase{"CommentLineIgnored", "[s]\n;k=1\n k=2\n", "s", "k", "2"},
+                      ReadCase{"LineWithoutEqualsIsNoKey", "[s]\nk\nk=3\n", "s", "k", "3"},
+                      ReadCase{"FirstDuplicateKeyWins", "[s]\nk=1\nk=2\n", "s", "k", "1"},
+                      ReadCase{"FirstDuplicateSectionWins", "[s]\na=1\n[s]\nk=2\n", "s", "k", "<default>"},
+                      ReadCase{"KeyOutsideAnySection", "k=1\n[s]\nj=2\n", "s", "k", "<default>"},
+                      ReadCase{"HeaderWithoutBracket", "[s\nk=4\n", "s", "k", "4"},
+                      ReadCase{"CrLfLineEnds", "[s]\r\nk=5\r\nj=6\r\n", "s", "j", "6"},
+                      ReadCase{"LoneCrLineEnds", "[s]\rk=5\rj=6", "s", "j", "6"},
+                      ReadCase{"NoFinalLineEnd", "[s]\nk=9", "s", "k", "9"},
+                      ReadCase{"ByteOrderMark", "\xEF\xBB\xBF[s]\nk=1\n", "s", "k", "1"},
+                      ReadCase{"NulBytesAreData", std::string("[s]\nk=1\0z\n", 10), "s", "k",
+                               std::string("1\0z", 3)},
+                      ReadCase{"BinaryJunk", "\x01\xff[\x80]\n=\n[s]\nk=\x90\n", "s", "k", "\x90"},
+                      ReadCase{"ValueCutAt399Bytes", "[s]\nk=" + std::string(500, 'a') + "\n", "s", "k",
+                               std::string(399, 'a')},
+                      ReadCase{"EmptyFile", "", "s", "k", "<default>"}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
 TEST(ProfileReadMissing, MissingFileGivesDefaultAndIsNotCreated) {
     TempDir dir;
     char buffer[8];
-    EXPECT_EQ(platform::GetPrivateProfileString("s", "k", "", buffer, sizeof buffer, dir.File("none.ini")), 0u);
+    EXPECT_EQ(platform::GetPrivateProfileString("s", "k", "", buffer, sizeof buffer, dir.File("none.ini")),
+              0u);
     EXPECT_STREQ(buffer, "");
-    EXPECT_EQ(platform::GetPrivateProfileString("s", "k", "defaulted", buffer, sizeof buffer, dir.File("n.ini")), 7u);
+    EXPECT_EQ(
+        platform::GetPrivateProfileString("s", "k", "defaulted", buffer, sizeof buffer, dir.File("n.ini")),
+        7u);
     EXPECT_STREQ(buffer, "default");
     EXPECT_FALSE(FileExists(dir.File("none.ini")));
 }
@@ -109,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"CrLfKeptOnReplace", "[a]\r\nx=1\r\ny=1\r\n", "a", "x", "5", "[a]\r\nx=5\r\ny=1\r\n"},
         WriteCase{"LastLineGetsLineEndBeforeAppend", "[a]\nx=1", "b", "y", "2", "[a]\nx=1\n[b]\ny=2\n"},
         WriteCase{"LastKeyWithoutLineEnd", "[a]\nx=1", "a", "y", "2", "[a]\nx=1\ny=2\n"},
-        WriteCase{"FirstOfDuplicateSections", "[a]\nx=1\n[a]\ny=2\n", "a", "y", "3", "[a]\nx=1\ny=3\n[a]\ny=2\n"},
+        WriteCase{"FirstOfDuplicateSections", "[a]\nx=1\n[a]\ny=2\n", "a", "y", "3",
+                  "[a]\nx=1\ny=3\n[a]\ny=2\n"},
         WriteCase{"ByteOrderMarkKept", "\xEF\xBB\xBF[a]\nx=1\n", "a", "x", "2", "\xEF\xBB\xBF[a]\nx=2\n"},
         WriteCase{"OtherBytesKept", std::string("junk\0\xff\n[a]\nx=1\n;end", 20), "a", "x", "9",
                   std::string("junk\0\xff\n[a]\nx=9\n;end", 20)}),

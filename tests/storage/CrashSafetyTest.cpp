@@ -1,4 +1,5 @@
-// Saves that are killed at random moments or run out of disk leave each file whole: the old or the new content.
+// Saves that are killed at random moments or run out of disk leave each file whole: the old or the new
+// content.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -92,7 +93,8 @@ TEST_F(CrashSafetyTest, KilledSavesLeaveTheOldOrTheNewContent) {
         const std::string puzzle = ReadText(m_dir.File("p.ini"));
         const std::string records = ReadText(m_dir.File("Setting.ini"));
         ASSERT_TRUE(puzzle == puzzles[0] || puzzle == puzzles[1]) << "round " << round << ":\n" << puzzle;
-        ASSERT_TRUE(records == settings[0] || records == settings[1]) << "round " << round << ":\n" << records;
+        ASSERT_TRUE(records == settings[0] || records == settings[1]) << "round " << round << ":\n"
+                                                                      << records;
     }
     EXPECT_GE(kills, 50);
     RecordProperty("kills", kills);
@@ -117,7 +119,9 @@ TEST_F(CrashSafetyTest, FullDiskFailsTheSaveAndKeepsTheOldFile) {
     const std::string puzzle = "[00]\n00=5 ; start\n";
     WriteText(m_dir.File("p.ini"), puzzle);
     const CBoard board = BoardFromText(kSolvedRows);
-    EXPECT_EQ(WithFileSizeLimit(puzzle.size() + 200, [&] { return board.SaveToFile(m_dir.File("p.ini")) == 0; }), 1);
+    EXPECT_EQ(
+        WithFileSizeLimit(puzzle.size() + 200, [&] { return board.SaveToFile(m_dir.File("p.ini")) == 0; }),
+        1);
     EXPECT_EQ(ReadText(m_dir.File("p.ini")), puzzle);
 
     const std::string settings = "[Score]\nScore1=30\n";

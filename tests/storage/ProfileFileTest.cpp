@@ -34,8 +34,13 @@ struct KeepCase {
 
 TEST(ProfileFile, KeepCommentCarriesTheOldCommentAfterTwoSpaces) {
     const KeepCase cases[] = {
-        {"k=4 ; given", "7  ; given"}, {"k=3;x", "7  ;x"}, {"k=;x", "7  ;x"}, {"k=3 ; a ; b", "7  ; a ; b"},
-        {"k=3", "7"},                  {"k=", "7"},       {nullptr, "7"},
+        {"k=4 ; given", "7  ; given"},
+        {"k=3;x", "7  ;x"},
+        {"k=;x", "7  ;x"},
+        {"k=3 ; a ; b", "7  ; a ; b"},
+        {"k=3", "7"},
+        {"k=", "7"},
+        {nullptr, "7"},
     };
     for (const KeepCase& c : cases) {
         TempDir dir;

@@ -88,7 +88,8 @@ TEST(PuzzleFile, MissingPartsReadAsEmptyCells) {
     solved.SaveToFile(dir.File("p.ini"));
     std::string text = ReadText(dir.File("p.ini"));
     text.erase(text.find("[22]"));  // the last section is the bottom-right block
-    // Section "00" moved behind the others with its keys reversed, a foreign section in front: the same board.
+    // Section "00" moved behind the others with its keys reversed, a foreign section in front: the same
+    // board.
     const std::string first = text.substr(0, text.find("[10]"));
     std::string reversed = "[00]\n";
     for (std::size_t end = first.size() - 1; end > 5;) {

@@ -61,7 +61,8 @@ TEST_F(RecordStoreTest, PlayNumKeepsItsValueWhenTheKeyIsMissing) {
 
 TEST_F(RecordStoreTest, SaveThatCannotWriteAnswersFalseAndKeepsTheOldFile) {
     WriteText(Settings(), "[Score]\nScore1=30\n");
-    platform::SetExecutableDirectoryForTesting(m_dir.File("Setting.ini"));  // a file where the folder should be
+    platform::SetExecutableDirectoryForTesting(
+        m_dir.File("Setting.ini"));  // a file where the folder should be
     m_store.SetBest(0, 20);
     EXPECT_FALSE(m_store.Save());
     EXPECT_EQ(ReadText(Settings()), "[Score]\nScore1=30\n");

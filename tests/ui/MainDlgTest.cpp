@@ -25,12 +25,12 @@ struct ControlRow {
 
 TEST_F(WindowTest, ControlTableInEveryModeRunningAndNot) {
     const ControlRow rows[] = {
-        {IDOK, {false, true, true}, 1}, {1001, {false, true, false}, 1}, {1002, {false, true, false}, 1},
-        {1003, {false, true, false}, 1}, {1004, {false, false, true}, 1}, {1005, {false, false, true}, 0},
-        {1006, {false, false, true}, 2}, {1007, {false, false, true}, 1}, {1011, {false, false, true}, 1},
-        {1013, {true, false, false}, 0}, {1016, {true, false, false}, 0}, {1017, {false, false, true}, 0},
-        {1018, {false, false, true}, 0}, {1019, {true, false, false}, 0}, {1020, {false, false, true}, 0},
-        {1021, {false, false, true}, 0}, {1022, {false, false, true}, 1}, {1031, {false, false, true}, 1},
+        {IDOK, {false, true, true}, 1},   {1001, {false, true, false}, 1}, {1002, {false, true, false}, 1},
+        {1003, {false, true, false}, 1},  {1004, {false, false, true}, 1}, {1005, {false, false, true}, 0},
+        {1006, {false, false, true}, 2},  {1007, {false, false, true}, 1}, {1011, {false, false, true}, 1},
+        {1013, {true, false, false}, 0},  {1016, {true, false, false}, 0}, {1017, {false, false, true}, 0},
+        {1018, {false, false, true}, 0},  {1019, {true, false, false}, 0}, {1020, {false, false, true}, 0},
+        {1021, {false, false, true}, 0},  {1022, {false, false, true}, 1}, {1031, {false, false, true}, 1},
         {1000, {false, false, false}, 0},
     };
     for (bool running : {false, true}) {
@@ -108,8 +108,8 @@ TEST_F(WindowTest, CreateModeKeys) {
     Key(Qt::Key_Space);
     EXPECT_EQ(m_dlg->m_board.GetDigit(0, 0), 0);  // 9 cycles round to empty
     Key(Qt::Key_7);
-    Key(Qt::Key_0);                            // not a digit key here
-    Key(Qt::Key_4, Qt::KeypadModifier);        // nor are the keypad's
+    Key(Qt::Key_0);                      // not a digit key here
+    Key(Qt::Key_4, Qt::KeypadModifier);  // nor are the keypad's
     EXPECT_EQ(m_dlg->m_board.GetDigit(0, 0), 7);
     EXPECT_EQ(m_dlg->m_game.m_bChanged.load(), 1);  // with no game the flag just stays set
 

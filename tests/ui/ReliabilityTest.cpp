@@ -32,7 +32,7 @@ TEST_F(ReliabilityTest, GamesEndedEveryWhichWayNeverHangOrCrash) {
         const int keys = static_cast<int>(random() % 12);
         for (int k = 0; k < keys; ++k) {
             static const Qt::Key kKeys[] = {Qt::Key_Left, Qt::Key_Down, Qt::Key_Space, Qt::Key_Delete,
-                                            Qt::Key_3, Qt::Key_7, Qt::Key_9};
+                                            Qt::Key_3,    Qt::Key_7,    Qt::Key_9};
             Key(kKeys[random() % 7]);
         }
         if (random() % 3 == 0 && m_dlg->m_game.IsRunning()) {  // complete the board, as the last key would
@@ -108,10 +108,13 @@ TEST_F(ReliabilityTest, WholeSessionFromTitleToQuit) {
 
 TEST_F(ReliabilityTest, BadStageFilesNeverCrashAGame) {
     WriteText(m_dir.File("data/stage2.ini"), "");
-    WriteText(m_dir.File("data/stage3.ini"), std::string("\x7f" "ELF\0\0\xff\xfe[00]\n00=\x01", 16));
+    WriteText(m_dir.File("data/stage3.ini"), std::string("\x7f"
+                                                         "ELF\0\0\xff\xfe[00]\n00=\x01",
+                                                         16));
     WriteText(m_dir.File("data/stage4.ini"), "[00]\n00=12\n10=-3\n20=x\n[22]\n22=99999999999\n");
-    BoardFromText("111111111\n111111111\n111111111\n111111111\n111111111\n111111111\n111111111\n111111111\n"
-                  "111111111\n")
+    BoardFromText(
+        "111111111\n111111111\n111111111\n111111111\n111111111\n111111111\n111111111\n111111111\n"
+        "111111111\n")
         .SaveToFile(m_dir.File("data/stage5.ini"));
     std::filesystem::remove(m_dir.File("data/stage6.ini"));
     Click(1013);
@@ -138,7 +141,8 @@ TEST_F(ReliabilityTest, RecordsThatCannotBeSavedAtExitAreToldWithTheirPath) {
     QTimer quit;
     QObject::connect(&quit, &QTimer::timeout, [] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* exit = window->findChild<QAbstractButton*>(QStringLiteral("ctl1016")); exit && exit->isVisible()) {
+            if (auto* exit = window->findChild<QAbstractButton*>(QStringLiteral("ctl1016"));
+                exit && exit->isVisible()) {
                 exit->click();
             }
         }

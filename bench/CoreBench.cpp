@@ -57,10 +57,11 @@ void BM_PuzzleSave(benchmark::State& state) {
     std::string text;
     for (int by = 0; by < 3; ++by)
         for (int bx = 0; bx < 3; ++bx) {
-            text += "[" + std::to_string(bx) + std::to_string(by) + "]\n";
+            // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "[" + std::to_string(...).
+            text.append("[").append(std::to_string(bx)).append(std::to_string(by)).append("]\n");
             for (int cy = 0; cy < 3; ++cy)
                 for (int cx = 0; cx < 3; ++cx)
-                    text += std::to_string(cx) + std::to_string(cy) + "=0 ; cell\n";
+                    text.append(std::to_string(cx)).append(std::to_string(cy)).append("=0 ; cell\n");
         }
     FILE* f = std::fopen(dir.File("p.ini").c_str(), "w");
     std::fputs(text.c_str(), f);

@@ -82,7 +82,7 @@ TEST(ModuleDirectory, EndsInASlashSoANameCanBeAppended) {
     const std::string real = GetModuleDirectory();
     ASSERT_FALSE(real.empty());
     EXPECT_EQ(real.back(), '/');
-    EXPECT_TRUE(FileExists(real + "pelumo_core_tests"));
+    EXPECT_TRUE(FileExists(real + "pelumo_storage_tests"));
 
     platform::SetExecutableDirectoryForTesting("/tmp/elsewhere");
     EXPECT_EQ(GetModuleDirectory(), "/tmp/elsewhere/");

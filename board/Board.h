@@ -33,6 +33,8 @@ public:
     void MarkAllGiven();
     void ClearConflicts();
 
+    // Defined in the storage layer (storage/PuzzleFile.cpp, library pelumo_storage): the board itself does no
+    // I/O, and a program that calls these links that library.
     // The puzzle file: nine sections "bxby" of nine keys "cxcy", the digits only. SaveToFile answers -1 when
     // any value could not be written, 0 otherwise; LoadFromFile always answers 0.
     int SaveToFile(std::string strPath) const;

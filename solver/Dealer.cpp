@@ -1,6 +1,7 @@
 // Dealing puzzles with one solution.
 #include "solver/Dealer.h"
 
+#include <algorithm>
 #include <random>
 
 #include "solver/Grader.h"
@@ -17,6 +18,8 @@ constexpr DealTarget kTargets[5] = {
 
 // Orders tried per deal before the hardest so far is taken.
 constexpr int kAttempts = 8;
+// Swaps of a given and a blank cell per order, tried when an order falls short of the wanted grade.
+constexpr int kClimbSteps = 60;
 
 struct Candidate {
     Grid puzzle;
@@ -44,12 +47,39 @@ Candidate Attempt(const Grid& solution, const DealTarget& target, std::mt19937& 
         else
             out.puzzle[c] = solution[c];
     }
-    out.nGrade =
-        target.nMaxGrade < kMaxGrade ? GradeByLogic(out.puzzle, target.nMaxGrade) : Grade(out.puzzle);
+    if (target.nMaxGrade == kMaxGrade) {
+        out.nGrade = Grade(out.puzzle);
+        return out;
+    }
+    // A walk among puzzles with as many blanks: a given and a blank cell swap places while the grade stays
+    // within the level and does not fall, until the wanted grade is reached.
+    out.nGrade = GradeByLogic(out.puzzle, target.nMaxGrade);
+    int givens[81], blanks[81], nGivens = 0, nBlanks = 0;
+    for (int c = 0; c < 81; ++c) {
+        if (out.puzzle[c] != 0)
+            givens[nGivens++] = c;
+        else
+            blanks[nBlanks++] = c;
+    }
+    for (int step = 0; step < kClimbSteps && out.nGrade < target.nWantGrade && nBlanks > 0; ++step) {
+        int& given = givens[Draw(rng, nGivens)];
+        int& blank = blanks[Draw(rng, nBlanks)];
+        Grid trial = out.puzzle;
+        trial[given] = 0;
+        trial[blank] = solution[blank];
+        const int grade = GradeByLogic(trial, target.nMaxGrade);
+        if (grade == 0 || grade < out.nGrade) continue;
+        out.puzzle = trial;
+        out.nGrade = grade;
+        std::swap(given, blank);
+    }
     return out;
 }
 
-bool Better(const Candidate& a, const Candidate& b) {
+// More blanks up to the target first, then the higher grade.
+bool Better(const Candidate& a, const Candidate& b, int nTargetBlanks) {
+    const int blanksA = std::min(a.nBlanks, nTargetBlanks), blanksB = std::min(b.nBlanks, nTargetBlanks);
+    if (blanksA != blanksB) return blanksA > blanksB;
     if (a.nGrade != b.nGrade) return a.nGrade > b.nGrade;
     return a.nBlanks > b.nBlanks;
 }
@@ -68,7 +98,7 @@ Grid DealUnique(const Grid& solution, int nLevel, std::uint32_t nSeed) {
         Candidate next = Attempt(solution, target, rng);
         const bool reached =
             next.nGrade >= target.nWantGrade && (next.nBlanks >= target.nBlanks || target.nBlanks >= kCells);
-        if (reached || Better(next, best)) best = next;
+        if (reached || Better(next, best, target.nBlanks)) best = next;
         if (reached) break;
     }
     return best.puzzle;

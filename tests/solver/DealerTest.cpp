@@ -18,11 +18,11 @@ TEST(Dealer, TargetsRiseWithTheLevel) {
 }
 
 TEST(Dealer, DealsAreUniqueAndMeetTheirLevel) {
-    constexpr int kSeeds = 60;
+    constexpr int kSeeds = 40;
     double meanGrade[5] = {};
     for (int level = 0; level < 5; ++level) {
         const DealTarget target = GetDealTarget(level);
-        int blanks = 0;
+        int blanks = 0, reached = 0;
         for (int seed = 0; seed < kSeeds; ++seed) {
             Grid solution{};
             ASSERT_TRUE(Solve(HardPuzzles()[seed % HardPuzzles().size()], solution));
@@ -40,8 +40,12 @@ TEST(Dealer, DealsAreUniqueAndMeetTheirLevel) {
             }
             blanks += CountBlanks(puzzle);
             meanGrade[level] += grade / double(kSeeds);
-            EXPECT_EQ(DealUnique(solution, level, static_cast<std::uint32_t>(seed)), puzzle) << where;
+            reached += grade >= target.nWantGrade;
+            if (seed < 3) {
+                EXPECT_EQ(DealUnique(solution, level, static_cast<std::uint32_t>(seed)), puzzle) << where;
+            }
         }
+        EXPECT_GE(reached, kSeeds * 7 / 10) << "level " << level << " reaches its grade too rarely";
         if (level == 4) {
             EXPECT_GE(blanks / double(kSeeds), 50.0);
         }

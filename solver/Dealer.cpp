@@ -76,7 +76,7 @@ Candidate Attempt(const Grid& solution, const DealTarget& target, std::mt19937& 
     return out;
 }
 
-// More blanks up to the target first, then the higher grade.
+// More blanks up to the target first (a target of 0: any number), then the higher grade.
 bool Better(const Candidate& a, const Candidate& b, int nTargetBlanks) {
     const int blanksA = std::min(a.nBlanks, nTargetBlanks), blanksB = std::min(b.nBlanks, nTargetBlanks);
     if (blanksA != blanksB) return blanksA > blanksB;
@@ -98,7 +98,7 @@ Grid DealUnique(const Grid& solution, int nLevel, std::uint32_t nSeed) {
         Candidate next = Attempt(solution, target, rng);
         const bool reached =
             next.nGrade >= target.nWantGrade && (next.nBlanks >= target.nBlanks || target.nBlanks >= kCells);
-        if (reached || Better(next, best, target.nBlanks)) best = next;
+        if (reached || Better(next, best, target.nBlanks < kCells ? target.nBlanks : 0)) best = next;
         if (reached) break;
     }
     return best.puzzle;

@@ -41,6 +41,9 @@ TEST(Dealer, DealsAreUniqueAndMeetTheirLevel) {
             blanks += CountBlanks(puzzle);
             meanGrade[level] += grade / double(kSeeds);
             reached += grade >= target.nWantGrade;
+            if (level == 4) {
+                EXPECT_GE(grade, 3) << where << ": the hardest of its orders";
+            }
             if (seed < 3) {
                 EXPECT_EQ(DealUnique(solution, level, static_cast<std::uint32_t>(seed)), puzzle) << where;
             }

@@ -76,7 +76,9 @@ private:
         return done;
     }
 
+    // Places every hidden single found in one sweep; a placement only ever narrows the others.
     bool HiddenSingle() {
+        bool progress = false;
         // Boxes first, as people look: the order changes nothing but the path.
         for (int k = 0; k < 27; ++k) {
             const int u = (k + 18) % 27;
@@ -90,12 +92,15 @@ private:
                     return true;
                 }
                 if (std::has_single_bit(places)) {
-                    if (!Place(m_t.units[u][std::countr_zero(places)], d)) m_bBroken = true;
-                    return true;
+                    if (!Place(m_t.units[u][std::countr_zero(places)], d)) {
+                        m_bBroken = true;
+                        return true;
+                    }
+                    progress = true;
                 }
             }
         }
-        return false;
+        return progress;
     }
 
     bool NakedSingle() {

@@ -2,9 +2,10 @@
 #include "game/GameThread.h"
 
 #include <cstdio>
-#include <cstdlib>
+#include <random>
 
 #include "board/RuleChecker.h"
+#include "game/Deal.h"
 #include "platform/Clock.h"
 #include "storage/RecordStore.h"
 
@@ -36,18 +37,26 @@ void CGameThread::Repaint(bool bErase) {
 }
 
 void CGameThread::PreparePuzzle() {
-    const int n = GetHoleCount();
-    std::srand(static_cast<unsigned>(platform::CalendarTime()));
-    {
+    DealOptions options;
+    options.kind = static_cast<PuzzleKind>(m_nKind.load());
+    options.bShuffle = m_nShuffle.load() != 0;
+    if (options.kind == PuzzleKind::Classic && !options.bShuffle) {
         std::unique_lock<std::mutex> lock = LockBoard();
-        CBoard* board = m_pBoard.load();
-        board->MarkAllGiven();
-        for (int i = 0; i < n; ++i) {
-            const int x = std::rand() % CBoard::GetSize();
-            const int y = std::rand() % CBoard::GetSize();
-            board->SetDigit(x, y, 0);
-            board->SetGiven(x, y, 0);
+        DealClassic(*m_pBoard.load(), GetHoleCount(), static_cast<unsigned>(platform::CalendarTime()));
+        m_nDealtKind = static_cast<int>(PuzzleKind::Classic);
+    } else {
+        // Dealt on a copy, so the window is not kept waiting for the board while the solver works.
+        CBoard board;
+        {
+            std::unique_lock<std::mutex> lock = LockBoard();
+            board = *m_pBoard.load();
         }
+        const PuzzleKind dealt = DealPuzzle(board, m_nLevel.load(), options, std::random_device{}());
+        {
+            std::unique_lock<std::mutex> lock = LockBoard();
+            *m_pBoard.load() = board;
+        }
+        m_nDealtKind = static_cast<int>(dealt);
     }
     Repaint(true);
 }
@@ -79,12 +88,13 @@ void CGameThread::Complete() {
     const int nSeconds = static_cast<int>(GetSeconds());
     MessageBox(kCompletedMessage);
     const int nLevel = m_nLevel.load();
-    const int nBest = g_records.GetBest(nLevel);
+    const int nKind = m_nDealtKind.load();
+    const int nBest = g_records.GetBestOf(nKind, nLevel);
     if (nBest == 0) {
-        g_records.SetBest(nLevel, nSeconds);
+        g_records.SetBestOf(nKind, nLevel, nSeconds);
     } else if (static_cast<double>(nBest) > GetSeconds()) {
         MessageBox(FormatRecordMessage(nLevel + 1, nSeconds, nBest));
-        g_records.SetBest(nLevel, nSeconds);
+        g_records.SetBestOf(nKind, nLevel, nSeconds);
     }
     SleepUnlessStopped(std::chrono::milliseconds(100));
     Repaint(false);

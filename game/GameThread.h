@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/Board.h"
+#include "game/Deal.h"
 #include "game/Stopwatch.h"
 #include "game/WorkerThread.h"
 
@@ -18,6 +19,13 @@ public:
     // Before Start, on the owner's thread.
     void SetBoard(CBoard* pBoard) { m_pBoard.store(pBoard); }
     void SetLevel(int nLevel) { m_nLevel.store(nLevel); }
+    // How the next games are dealt; the usual deal unless set. A game keeps its best time with the records
+    // of the kind it was dealt as.
+    void SetDealOptions(const DealOptions& options) {
+        m_nKind.store(static_cast<int>(options.kind));
+        m_nShuffle.store(options.bShuffle ? 1 : 0);
+    }
+    PuzzleKind GetDealtKind() const { return static_cast<PuzzleKind>(m_nDealtKind.load()); }
 
     // The owner changed the board: the game thread checks it at once.
     void MarkChanged();
@@ -47,6 +55,9 @@ private:
     CStopwatch m_stopwatch;
     std::atomic<CBoard*> m_pBoard{nullptr};
     std::atomic<int> m_nLevel{0};
+    std::atomic<int> m_nKind{0};
+    std::atomic<int> m_nShuffle{0};
+    std::atomic<int> m_nDealtKind{0};
     std::mutex m_boardLock;
 };
 

@@ -74,6 +74,10 @@ const CDialogTemplate kSettings{
     "ＭＳ Ｐゴシック",
     9,
     {
+        {K::GroupBox, 1040, "問題", 7, 7, 177, 42, V},
+        {K::RadioButton, 1041, "いつもの問題", 16, 19, 160, 11, V | kGroup | kTabStop},
+        {K::RadioButton, 1042, "解が一つの問題", 16, 32, 160, 11, V},
+        {K::CheckBox, 1043, "毎回ちがう盤面", 16, 57, 160, 11, V | kGroup | kTabStop},
         {K::DefaultPushButton, IDOK, "OK", 134, 153, 50, 23, V | kTabStop},
     },
 };

@@ -11,7 +11,9 @@ enum class ControlKind {
     GroupBox,
     StaticText,
     StaticIcon,
-    StaticBitmap
+    StaticBitmap,
+    RadioButton,  // a round radio button; kGroup on the first of its group
+    CheckBox
 };
 
 // Styles that change how a control is built.

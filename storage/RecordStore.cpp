@@ -23,7 +23,10 @@ CRecordStore::CRecordStore() : m_dTime{}, m_nPlayNum(1) {
 
 void CRecordStore::SetDefaults() {
     for (std::atomic<int>& best : m_nBest) best.store(0, std::memory_order_relaxed);
+    for (std::atomic<int>& best : m_nUniqueBest) best.store(0, std::memory_order_relaxed);
     m_nPlayNum = 1;
+    m_nPuzzleKind = 0;
+    m_nShuffle = 0;
 }
 
 std::string CRecordStore::GetFilePath() const {
@@ -42,6 +45,7 @@ bool CRecordStore::Load() {
         m_dTime[n - 1] = TextToDouble(value);
     }
     if (file.ReadValue("Data", "PlayNum", value) == 0) m_nPlayNum = TextToInt(value);
+    LoadExtras(file);
     return true;
 }
 
@@ -60,6 +64,7 @@ bool CRecordStore::Save() {
              ok;
     }
     ok = file.WriteValue("Data", "PlayNum", std::to_string(m_nPlayNum), 1) == 0 && ok;
+    ok = SaveExtras(file) && ok;
     return ok && draft.Commit();
 }
 

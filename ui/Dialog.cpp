@@ -3,10 +3,12 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "ui/Resources.h"
 
@@ -52,10 +54,17 @@ void CDialog::BuildControls(const CDialogTemplate& tmpl) {
                 widget = button;
                 break;
             }
-            case ControlKind::PushLikeRadio: {
-                auto* button = new QPushButton(text, this);
-                button->setCheckable(true);
-                button->setAutoDefault(false);
+            case ControlKind::PushLikeRadio:
+            case ControlKind::RadioButton: {
+                QAbstractButton* button = nullptr;
+                if (c.kind == ControlKind::PushLikeRadio) {
+                    auto* push = new QPushButton(text, this);
+                    push->setCheckable(true);
+                    push->setAutoDefault(false);
+                    button = push;
+                } else {
+                    button = new QRadioButton(text, this);
+                }
                 if (group == nullptr) {
                     group = new QButtonGroup(this);
                     group->setExclusive(true);
@@ -65,6 +74,9 @@ void CDialog::BuildControls(const CDialogTemplate& tmpl) {
                 widget = button;
                 break;
             }
+            case ControlKind::CheckBox:
+                widget = new QCheckBox(text, this);
+                break;
             case ControlKind::GroupBox: {
                 auto* box = new QGroupBox(text, this);
                 box->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -99,8 +111,8 @@ void CDialog::BuildControls(const CDialogTemplate& tmpl) {
             rect.setSize(TitleBitmap().size());  // a picture keeps its size
         widget->setGeometry(rect);
         widget->setObjectName(QStringLiteral("ctl%1").arg(c.id));
-        widget->setFocusPolicy((c.style & kTabStop) || c.kind == ControlKind::PushLikeRadio ? Qt::StrongFocus
-                                                                                            : Qt::NoFocus);
+        const bool radio = c.kind == ControlKind::PushLikeRadio || c.kind == ControlKind::RadioButton;
+        widget->setFocusPolicy((c.style & kTabStop) || radio ? Qt::StrongFocus : Qt::NoFocus);
         widget->setVisible(c.style & kVisible);
         if (c.id != -1) m_items[c.id] = widget;
         created.push_back(widget);
@@ -159,4 +171,12 @@ void CDialog::DDX_Radio(bool bSaveAndValidate, int nFirstID, int& nValue) {
     group->setExclusive(false);
     for (QAbstractButton* button : group->buttons()) button->setChecked(group->id(button) == nValue);
     group->setExclusive(true);
+}
+
+void CDialog::DDX_Check(bool bSaveAndValidate, int nID, int& nValue) {
+    auto* box = static_cast<QAbstractButton*>(GetDlgItem(nID));
+    if (bSaveAndValidate)
+        nValue = box->isChecked() ? 1 : 0;
+    else
+        box->setChecked(nValue != 0);
 }

@@ -36,6 +36,8 @@ protected:
     // Dialog data exchange of a radio group, named by its first button: the index of the checked button,
     // -1 for none.
     void DDX_Radio(bool bSaveAndValidate, int nFirstID, int& nValue);
+    // A check box: 1 checked, 0 not.
+    void DDX_Check(bool bSaveAndValidate, int nID, int& nValue);
 
     void accept() override { OnOK(); }
     void reject() override { OnCancel(); }

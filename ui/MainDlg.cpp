@@ -196,11 +196,17 @@ void CMainDlg::OnSysCommand(unsigned nID) {
 
 void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
     const std::string text = LoadResourceString(IDS_ABOUTBOX);
-    if (text.empty()) return;
     QMenu menu(this);
-    menu.addSeparator();
-    QAction* version = menu.addAction(QString::fromStdString(text));
-    connect(version, &QAction::triggered, this, [this] { OnSysCommand(IDM_VERSIONINFO); });
+    if (m_nMode == kCreateMode) {
+        QAction* examine = menu.addAction(QStringLiteral("解を調べる"));
+        connect(examine, &QAction::triggered, this, [this] { OnExamine(); });
+    }
+    if (!text.empty()) {
+        menu.addSeparator();
+        QAction* version = menu.addAction(QString::fromStdString(text));
+        connect(version, &QAction::triggered, this, [this] { OnSysCommand(IDM_VERSIONINFO); });
+    }
+    if (menu.actions().isEmpty()) return;
     menu.exec(event->globalPos());
 }
 

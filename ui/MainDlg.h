@@ -56,6 +56,8 @@ public slots:
     void OnTitleCreate();
     void OnTitleExit();
     void OnTitleSettings();
+    // Create mode, the context menu's 解を調べる and the key K.
+    void OnExamine();
 
 protected:
     bool OnInitDialog() override;

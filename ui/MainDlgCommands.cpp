@@ -1,6 +1,7 @@
 // The commands of create mode and play mode: save, load, check, start, stop and the radio groups.
 #include <chrono>
 
+#include "storage/RecordStore.h"
 #include "ui/MainDlg.h"
 #include "ui/Prompts.h"
 
@@ -49,6 +50,8 @@ void CMainDlg::OnGameStart() {
     }
     m_game.SetBoard(&m_board);
     m_game.SetLevel(m_nLevel);
+    m_game.SetDealOptions(
+        {g_records.m_nPuzzleKind == 1 ? PuzzleKind::Unique : PuzzleKind::Classic, g_records.m_nShuffle != 0});
     m_game.Start();
     setFocus();
 }

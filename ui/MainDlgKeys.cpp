@@ -37,6 +37,10 @@ bool CMainDlg::PreTranslateKey(QKeyEvent* event) {
         case Qt::Key_Space:
         case Qt::Key_Delete:
             return OnEditKey(nKey);
+        case Qt::Key_K:
+            if (m_nMode != kCreateMode) return false;
+            OnExamine();
+            return true;
         default:
             // The keypad's digits are other keys than the main keyboard's.
             if (nKey >= Qt::Key_1 && nKey <= Qt::Key_9 && !bKeypad) return OnEditKey(nKey);

@@ -40,10 +40,13 @@ void CMainDlg::OnPaint() {
 void CMainDlg::UpdateRecordsText() {
     char first[256];
     char second[128];
-    std::snprintf(first, sizeof first, "ハイスコア\nLevel1:%d秒\nLevel2:%d秒\nLevel3:%d秒\n",
-                  g_records.GetBest(0), g_records.GetBest(1), g_records.GetBest(2));
-    std::snprintf(second, sizeof second, "Level4:%d秒\nLevel5:%d秒\n", g_records.GetBest(3),
-                  g_records.GetBest(4));
+    // The records of the kind of puzzle chosen in the settings; puzzles with one solution are named so.
+    const int kind = g_records.m_nPuzzleKind;
+    std::snprintf(first, sizeof first, "%s\nLevel1:%d秒\nLevel2:%d秒\nLevel3:%d秒\n",
+                  kind == 1 ? "解が一つの問題" : "ハイスコア", g_records.GetBestOf(kind, 0),
+                  g_records.GetBestOf(kind, 1), g_records.GetBestOf(kind, 2));
+    std::snprintf(second, sizeof second, "Level4:%d秒\nLevel5:%d秒\n", g_records.GetBestOf(kind, 3),
+                  g_records.GetBestOf(kind, 4));
     m_strRecords = std::string(first) + second;
     // Only the records text goes out to its control here. A paint can come in the middle of a radio click
     // (Qt paints the dialog behind a pressed button at once), before the click has reached m_nStage; writing

@@ -1,0 +1,26 @@
+// Grading by the reasoning a person needs: each grade allows the techniques of the grades below it.
+//   1 超簡単  hidden singles (a digit with one place left in a row, column or box)
+//   2 簡単    naked singles as well (a cell with one digit left)
+//   3 普通    pointing and box-line reduction (a digit locked into a line of a box, or a box of a line)
+//   4 むず    naked and hidden pairs and triples
+//   5 超むず  none of these finishes it: chains or trial are needed
+#pragma once
+
+#include "solver/Grid.h"
+
+namespace solver {
+
+inline constexpr int kMaxGrade = 5;
+
+// The grade 1..5 of a puzzle with exactly one solution; 0 when it has none or several.
+int Grade(const Grid& puzzle);
+
+// Solves with the techniques of grades up to nMaxGrade (1..4) alone. Answers the highest grade that was
+// needed, or 0 when they do not finish the puzzle (or it contradicts itself). A puzzle finished this way has
+// exactly one solution.
+int GradeByLogic(const Grid& puzzle, int nMaxGrade);
+
+// "超簡単", "簡単", "普通", "むず", "超むず" for 1..5; "" otherwise.
+const char* GradeName(int nGrade);
+
+}  // namespace solver

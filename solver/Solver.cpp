@@ -1,0 +1,168 @@
+// A depth-first search over candidate bitmasks: every placement strikes its digit from the 20 peers, cells
+// left with one candidate and digits left with one place in a unit are placed at once, and the search
+// branches on the cell with the fewest candidates.
+#include "solver/Solver.h"
+
+#include <bit>
+
+namespace solver {
+
+namespace {
+
+constexpr std::uint16_t kAll = 0x1FF;
+
+struct State {
+    std::uint16_t cand[81];      // candidates; a placed cell keeps its one bit
+    std::uint16_t unitDone[27];  // digits placed in each unit
+    std::uint8_t placed[81];
+    int nLeft;
+};
+
+class Search {
+public:
+    Search(int nLimit, Grid* pFirst) : m_nLimit(nLimit), m_pFirst(pFirst) {}
+
+    // The start state from the givens; false when they contradict each other.
+    bool Init(State& s, const Grid& puzzle) {
+        for (int c = 0; c < 81; ++c) s.cand[c] = kAll, s.placed[c] = 0;
+        for (auto& done : s.unitDone) done = 0;
+        s.nLeft = 81;
+        m_nTop = 0;
+        for (int c = 0; c < 81; ++c) {
+            if (puzzle[c] == 0) continue;
+            const std::uint16_t bit = static_cast<std::uint16_t>(1u << (puzzle[c] - 1));
+            if (!(s.cand[c] & bit) || !Place(s, c, bit)) return false;
+        }
+        return true;
+    }
+
+    // Strikes a digit from an open cell before the search starts.
+    bool Exclude(State& s, int nCell, int nDigit) {
+        if (s.placed[nCell]) return s.cand[nCell] != (1u << (nDigit - 1));
+        s.cand[nCell] &= static_cast<std::uint16_t>(~(1u << (nDigit - 1)));
+        if (s.cand[nCell] == 0) return false;
+        if (std::has_single_bit(s.cand[nCell])) m_stack[m_nTop++] = static_cast<std::uint8_t>(nCell);
+        return true;
+    }
+
+    // Counts solutions below this state; stops once the limit is reached.
+    void Run(State& s) {
+        if (!Propagate(s)) return;
+        if (s.nLeft == 0) {
+            if (m_nFound++ == 0 && m_pFirst) {
+                for (int c = 0; c < 81; ++c)
+                    (*m_pFirst)[c] = static_cast<std::uint8_t>(std::countr_zero(s.cand[c]) + 1);
+            }
+            return;
+        }
+        int best = -1, bestCount = 10;
+        for (int c = 0; c < 81; ++c) {
+            if (s.placed[c]) continue;
+            const int n = std::popcount(s.cand[c]);
+            if (n < bestCount) {
+                best = c, bestCount = n;
+                if (n == 2) break;
+            }
+        }
+        for (std::uint16_t bits = s.cand[best]; bits && m_nFound < m_nLimit; bits &= bits - 1) {
+            State next = s;
+            m_nTop = 0;
+            if (Place(next, best, static_cast<std::uint16_t>(bits & -bits))) Run(next);
+        }
+    }
+
+    int Found() const { return m_nFound; }
+
+private:
+    bool Place(State& s, int c, std::uint16_t bit) {
+        const Topology& t = GetTopology();
+        s.cand[c] = bit;
+        s.placed[c] = 1;
+        --s.nLeft;
+        for (std::uint8_t u : t.unitsOf[c]) {
+            if (s.unitDone[u] & bit) return false;
+            s.unitDone[u] |= bit;
+        }
+        for (std::uint8_t p : t.peers[c]) {
+            if (!(s.cand[p] & bit)) continue;
+            if (s.placed[p]) return false;
+            s.cand[p] &= static_cast<std::uint16_t>(~bit);
+            if (s.cand[p] == 0) return false;
+            if (std::has_single_bit(s.cand[p])) m_stack[m_nTop++] = p;
+        }
+        return true;
+    }
+
+    bool PlaceSingles(State& s) {
+        while (m_nTop > 0) {
+            const int c = m_stack[--m_nTop];
+            if (s.placed[c]) continue;
+            if (!Place(s, c, s.cand[c])) return false;
+        }
+        return true;
+    }
+
+    // Naked singles, then hidden singles, until neither places anything.
+    bool Propagate(State& s) {
+        const Topology& t = GetTopology();
+        for (;;) {
+            if (!PlaceSingles(s)) return false;
+            if (s.nLeft == 0) return true;
+            bool progress = false;
+            for (int u = 0; u < 27; ++u) {
+                if (s.unitDone[u] == kAll) continue;
+                std::uint16_t once = 0, twice = 0;
+                for (std::uint8_t c : t.units[u]) {
+                    twice |= once & s.cand[c];
+                    once |= s.cand[c];
+                }
+                if (once != kAll) return false;
+                std::uint16_t hidden = once & ~twice & ~s.unitDone[u];
+                while (hidden) {
+                    const std::uint16_t bit = static_cast<std::uint16_t>(hidden & -hidden);
+                    hidden &= hidden - 1;
+                    for (std::uint8_t c : t.units[u]) {
+                        if (s.cand[c] & bit) {
+                            if (!Place(s, c, bit)) return false;
+                            break;
+                        }
+                    }
+                    progress = true;
+                }
+                if (m_nTop > 0 && !PlaceSingles(s)) return false;
+            }
+            if (!progress && m_nTop == 0) return true;
+        }
+    }
+
+    int m_nLimit;
+    Grid* m_pFirst;
+    int m_nFound = 0;
+    int m_nTop = 0;
+    std::uint8_t m_stack[81 * 9];
+};
+
+int Run(const Grid& puzzle, int nLimit, Grid* pFirst, int nCell = -1, int nDigit = 0) {
+    Search search(nLimit, pFirst);
+    State s;
+    if (!search.Init(s, puzzle)) return 0;
+    if (nCell >= 0 && !search.Exclude(s, nCell, nDigit)) return 0;
+    search.Run(s);
+    return search.Found() < nLimit ? search.Found() : nLimit;
+}
+
+}  // namespace
+
+int CountSolutions(const Grid& puzzle, int nLimit) {
+    return Run(puzzle, nLimit < 1 ? 1 : nLimit, nullptr);
+}
+
+bool Solve(const Grid& puzzle, Grid& solution) {
+    return Run(puzzle, 1, &solution) == 1;
+}
+
+bool HasSolutionWithout(const Grid& puzzle, int nCell, int nDigit) {
+    return Run(puzzle, 1, nullptr, nCell, nDigit) == 1;
+}
+
+}  // namespace solver

@@ -1,0 +1,128 @@
+// Counting and solving puzzles, grading them, and the grid symmetries.
+#include <gtest/gtest.h>
+
+#include "solver/Grader.h"
+#include "solver/Shuffle.h"
+#include "solver/Solver.h"
+#include "tests/solver/PuzzleSet.h"
+
+using namespace solver;
+
+namespace {
+
+const char* const kSolution =
+    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+
+bool Agrees(const Grid& puzzle, const Grid& solution) {
+    for (int c = 0; c < kCells; ++c)
+        if (puzzle[c] != 0 && puzzle[c] != solution[c]) return false;
+    return true;
+}
+
+TEST(Solver, HardSetHasOneSolutionEach) {
+    ASSERT_GE(HardPuzzles().size(), 100u);
+    for (const Grid& puzzle : HardPuzzles()) {
+        const int givens = kCells - CountBlanks(puzzle);
+        EXPECT_TRUE(givens >= 24 && givens <= 28) << FormatGrid(puzzle);
+        EXPECT_EQ(CountSolutions(puzzle), 1) << FormatGrid(puzzle);
+        Grid solution{};
+        ASSERT_TRUE(Solve(puzzle, solution));
+        EXPECT_TRUE(IsCompleteSolution(solution));
+        EXPECT_TRUE(Agrees(puzzle, solution)) << FormatGrid(puzzle);
+    }
+}
+
+TEST(Solver, CountsNoneOneAndMany) {
+    Grid almost = GridOf(kSolution);
+    almost[0] = almost[1] = 0;
+    Grid rectangle = GridOf(kSolution);  // rows 6 and 7, columns 3 and 8: 5 4 / 4 5, two ways to fill
+    rectangle[57] = rectangle[62] = rectangle[66] = rectangle[71] = 0;
+    Grid repeated{};
+    repeated[0] = repeated[5] = 7;
+    Grid blocked{};  // row 0 holds 1..8 beyond cell 0, column 0 holds 9: cell 0 has no digit left
+    for (int x = 1; x < 9; ++x) blocked[x] = static_cast<std::uint8_t>(x);
+    blocked[40 - 4] = 9;
+    const struct {
+        const char* name;
+        Grid puzzle;
+        int count;
+    } cases[] = {
+        {"complete", GridOf(kSolution), 1}, {"two cells open", almost, 1},
+        {"deadly rectangle", rectangle, 2}, {"empty board", Grid{}, 2},
+        {"repeated given", repeated, 0},    {"cell without a digit", blocked, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CountSolutions(c.puzzle), c.count) << c.name;
+        Grid solution{};
+        EXPECT_EQ(Solve(c.puzzle, solution), c.count > 0) << c.name;
+        if (c.count > 0) {
+            EXPECT_TRUE(IsCompleteSolution(solution) && Agrees(c.puzzle, solution)) << c.name;
+        }
+    }
+    EXPECT_EQ(CountSolutions(Grid{}, 5), 5);
+}
+
+TEST(Solver, SolutionWithoutADigit) {
+    Grid puzzle = GridOf(kSolution);
+    puzzle[57] = 0;
+    EXPECT_FALSE(HasSolutionWithout(puzzle, 57, 5));
+    puzzle[62] = puzzle[66] = puzzle[71] = 0;
+    EXPECT_TRUE(HasSolutionWithout(puzzle, 57, 5));
+}
+
+TEST(Solver, ParsesAndFormats) {
+    Grid grid{};
+    EXPECT_TRUE(ParseGrid(std::string(80, '.') + "9", grid));
+    EXPECT_EQ(grid[80], 9);
+    EXPECT_EQ(FormatGrid(grid, '0'), std::string(80, '0') + "9");
+    for (const std::string& bad :
+         {std::string(80, '.'), std::string(82, '.'), std::string(80, '.') + "x", std::string(80, '.') + " "})
+        EXPECT_FALSE(ParseGrid(bad, grid)) << bad;
+}
+
+TEST(Grader, GradesFollowTheTechniques) {
+    EXPECT_EQ(Grade(GridOf(kSolution)), 1);
+    EXPECT_EQ(Grade(Grid{}), 0);
+    Grid rectangle = GridOf(kSolution);
+    rectangle[57] = rectangle[62] = rectangle[66] = rectangle[71] = 0;
+    EXPECT_EQ(Grade(rectangle), 0);
+    // Logic never finishes a puzzle with two solutions, and what it finishes it finishes right.
+    EXPECT_EQ(GradeByLogic(rectangle, 4), 0);
+    int hardest = 0;
+    for (const Grid& puzzle : HardPuzzles()) {
+        const int grade = Grade(puzzle);
+        EXPECT_GE(grade, 1);
+        if (grade < kMaxGrade) {
+            EXPECT_EQ(GradeByLogic(puzzle, grade), grade);
+            if (grade > 1) {
+                EXPECT_EQ(GradeByLogic(puzzle, grade - 1), 0);
+            }
+        }
+        hardest = std::max(hardest, grade);
+    }
+    EXPECT_EQ(hardest, kMaxGrade);  // puzzles that need trial in qqwing's own solver
+}
+
+TEST(Grader, Names) {
+    const char* const names[] = {"", "超簡単", "簡単", "普通", "むず", "超むず", ""};
+    for (int g = 0; g <= 6; ++g) EXPECT_STREQ(GradeName(g), names[g]) << g;
+}
+
+TEST(Shuffle, KeepsASolutionAndItsBlanks) {
+    const Grid solution = GridOf(kSolution);
+    const Grid puzzle = HardPuzzles().front();
+    int changed = 0;
+    for (unsigned seed = 0; seed < 200; ++seed) {
+        std::mt19937 rng(seed), again(seed);
+        const Grid shuffled = Shuffle(solution, rng);
+        EXPECT_TRUE(IsCompleteSolution(shuffled)) << seed;
+        EXPECT_EQ(Shuffle(solution, again), shuffled);
+        changed += shuffled != solution;
+        const Grid p = Shuffle(puzzle, rng);
+        EXPECT_EQ(CountBlanks(p), CountBlanks(puzzle));
+        EXPECT_EQ(CountSolutions(p), 1);
+    }
+    EXPECT_GE(changed, 199);
+}
+
+}  // namespace

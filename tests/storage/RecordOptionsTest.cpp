@@ -1,0 +1,75 @@
+// "Setting.ini" sections beyond the records of the usual deal: the deal options and the best times of puzzles
+// with one solution.
+#include <gtest/gtest.h>
+
+#include "TestFiles.h"
+#include "platform/ModulePath.h"
+#include "storage/RecordStore.h"
+
+namespace {
+
+class RecordOptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::SetExecutableDirectoryForTesting(m_dir.Path()); }
+    void TearDown() override { platform::SetExecutableDirectoryForTesting(""); }
+    std::string Settings() const { return m_dir.File("Setting.ini"); }
+
+    TempDir m_dir;
+    CRecordStore m_store;
+};
+
+TEST_F(RecordOptionsTest, DefaultsLeaveANewFileAsBefore) {
+    m_store.Load();
+    EXPECT_EQ(m_store.m_nPuzzleKind, 0);
+    EXPECT_EQ(m_store.m_nShuffle, 0);
+    EXPECT_TRUE(m_store.Save());
+    EXPECT_EQ(ReadText(Settings()).find("Option"), std::string::npos);
+    EXPECT_EQ(ReadText(Settings()).find("UniqueScore"), std::string::npos);
+}
+
+TEST_F(RecordOptionsTest, OptionsAndUniqueBestsRoundTrip) {
+    m_store.Load();
+    m_store.m_nPuzzleKind = 1;
+    m_store.m_nShuffle = 1;
+    m_store.SetBestOf(1, 4, 321);
+    m_store.SetBestOf(0, 4, 123);
+    ASSERT_TRUE(m_store.Save());
+    const std::string text = ReadText(Settings());
+    EXPECT_NE(text.find("[Option]\nPuzzle=1\nShuffle=1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[UniqueScore]\nScore1=0\nScore2=0\nScore3=0\nScore4=0\nScore5=321\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Score5=123\n"), std::string::npos) << text;
+
+    CRecordStore loaded;
+    loaded.Load();
+    EXPECT_EQ(loaded.m_nPuzzleKind, 1);
+    EXPECT_EQ(loaded.m_nShuffle, 1);
+    EXPECT_EQ(loaded.GetBestOf(1, 4), 321);
+    EXPECT_EQ(loaded.GetBestOf(0, 4), 123);
+    EXPECT_EQ(loaded.GetBest(4), 123);
+
+    // Back to the defaults: the sections stay and say so.
+    loaded.m_nPuzzleKind = 0;
+    loaded.m_nShuffle = 0;
+    ASSERT_TRUE(loaded.Save());
+    EXPECT_NE(ReadText(Settings()).find("[Option]\nPuzzle=0\nShuffle=0\n"), std::string::npos);
+}
+
+TEST_F(RecordOptionsTest, OddValuesFallBackAndCommentsStay) {
+    WriteText(Settings(),
+              "[Option]\nPuzzle=7\nShuffle=yes ; mine\n[UniqueScore]\nScore2=45 ; club\nScore3=x\n");
+    m_store.Load();
+    EXPECT_EQ(m_store.m_nPuzzleKind, 0);
+    EXPECT_EQ(m_store.m_nShuffle, 0);
+    EXPECT_EQ(m_store.GetBestOf(1, 1), 45);
+    EXPECT_EQ(m_store.GetBestOf(1, 2), 0);
+    m_store.SetBestOf(1, 1, 40);
+    m_store.m_nShuffle = 1;
+    ASSERT_TRUE(m_store.Save());
+    const std::string text = ReadText(Settings());
+    EXPECT_NE(text.find("Score2=40  ; club\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Shuffle=1  ; mine\n"), std::string::npos) << text;
+}
+
+}  // namespace

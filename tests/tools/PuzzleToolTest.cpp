@@ -1,0 +1,129 @@
+// pelumo_puzzle's commands: answers per line, errors that name the line or file, and deals that match the
+// game's.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "TestFiles.h"
+#include "game/Deal.h"
+#include "solver/Dealer.h"
+#include "solver/Grader.h"
+#include "solver/Solver.h"
+#include "tools/PuzzleCommands.h"
+
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Result RunTool(const std::vector<std::string>& args, const std::string& input = "",
+               const std::string& dataDir = PELUMO_DATA_DIR "/") {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = RunPuzzleCommand(args, in, out, err, dataDir);
+    return {status, out.str(), err.str()};
+}
+
+const std::string kSolved =
+    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+const std::string kEmpty(81, '.');
+
+std::string WithBlanks(std::string text, std::initializer_list<int> cells) {
+    for (int c : cells) text[c] = '0';
+    return text;
+}
+
+TEST(PuzzleTool, CountsSolvesAndGradesLineByLine) {
+    const std::string one = WithBlanks(kSolved, {0, 10, 20});
+    const std::string two = WithBlanks(kSolved, {57, 62, 66, 71});
+    const std::string none = "11" + std::string(79, '.');
+    const std::string input = one + "\n" + two + "\r\n" + none + "\n" + kEmpty + "\n";
+    EXPECT_EQ(RunTool({"count"}, input).out, "1\n2\n0\n2\n");
+    const Result solved = RunTool({"solve"}, input);
+    EXPECT_EQ(solved.status, 0);
+    std::istringstream lines(solved.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, kSolved);
+    std::getline(lines, line);  // the first of the two, either of them
+    solver::Grid first;
+    ASSERT_TRUE(solver::ParseGrid(line, first));
+    EXPECT_TRUE(solver::IsCompleteSolution(first));
+    for (int c = 0; c < 81; ++c)
+        if (two[c] != '0') {
+            EXPECT_EQ(line[c], two[c]) << c;
+        }
+    std::getline(lines, line);
+    EXPECT_EQ(line, "none");
+    EXPECT_EQ(RunTool({"grade"}, input).out, "1\n0\n0\n0\n");
+}
+
+TEST(PuzzleTool, BadLinesAreNamedAndTheOthersAnswered) {
+    const std::string one = WithBlanks(kSolved, {0});
+    const Result r = RunTool({"count"}, "12345\n" + one + "\n" + one + "x\n\n" + one + "\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "1\n1\n");
+    EXPECT_NE(r.err.find("line 1"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("line 4"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("line 2"), std::string::npos) << r.err;
+
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{},
+                                               {"frobnicate"},
+                                               {"deal"},
+                                               {"deal", "11", "1", "1"},
+                                               {"deal", "1", "0", "1"},
+                                               {"deal", "1", "1", "-1"},
+                                               {"deal", "--fast", "1", "1", "1"}}) {
+        const Result bad = RunTool(args);
+        EXPECT_EQ(bad.status, 2) << (args.empty() ? "" : args[0]);
+        EXPECT_TRUE(bad.out.empty());
+        EXPECT_NE(bad.err.find("usage"), std::string::npos) << bad.err;
+    }
+    TempDir empty;
+    const Result missing = RunTool({"deal", "--data", empty.Path(), "3", "1", "1"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find(empty.Path() + "/stage3.ini"), std::string::npos) << missing.err;
+}
+
+CBoard Stage(int n) {
+    CBoard board;
+    board.LoadFromFile(PELUMO_DATA_DIR "/stage" + std::to_string(n) + ".ini");
+    return board;
+}
+
+std::string Line(const CBoard& board) {
+    std::string line;
+    for (int c = 0; c < 81; ++c) {
+        const int d = board.GetDigit(c % 9, c / 9);
+        line += d == 0 ? '.' : static_cast<char>('0' + d);
+    }
+    return line + "\n";
+}
+
+TEST(PuzzleTool, DealsAsTheGameDoes) {
+    CBoard classic = Stage(4);
+    DealClassic(classic, 30, 1'700'000'000u);  // the game's deal at level 3 in that calendar second
+    EXPECT_EQ(RunTool({"deal", "--classic", "4", "3", "1700000000"}).out, Line(classic));
+
+    for (int level = 1; level <= 5; ++level) {
+        const Result r = RunTool({"deal", "--shuffle", "7", std::to_string(level), "99"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        solver::Grid puzzle;
+        ASSERT_TRUE(solver::ParseGrid(r.out.substr(0, 81), puzzle));
+        EXPECT_EQ(solver::CountSolutions(puzzle), 1);
+        EXPECT_LE(solver::Grade(puzzle), solver::GetDealTarget(level - 1).nMaxGrade);
+        EXPECT_EQ(RunTool({"deal", "--shuffle", "7", std::to_string(level), "99"}).out, r.out);
+    }
+    CBoard unique = Stage(2);
+    DealPuzzle(unique, 4, {PuzzleKind::Unique, false}, 5);
+    TempDir copy;
+    Stage(2).SaveToFile(copy.File("stage2.ini"));
+    EXPECT_EQ(RunTool({"deal", "--data", copy.Path(), "2", "5", "5"}).out, Line(unique));
+}
+
+}  // namespace

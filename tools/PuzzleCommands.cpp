@@ -1,0 +1,115 @@
+// pelumo_puzzle's commands over the solver and the game's deal.
+#include "tools/PuzzleCommands.h"
+
+#include <charconv>
+#include <filesystem>
+#include <istream>
+#include <ostream>
+
+#include "game/Deal.h"
+#include "solver/Grader.h"
+#include "solver/Solver.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: pelumo_puzzle count | solve | grade   (one puzzle per line on standard input: 81 characters,\n"
+    "                                             1 to 9 for a given, 0 or . for an empty cell)\n"
+    "       pelumo_puzzle deal [--classic] [--shuffle] [--data DIR] STAGE LEVEL SEED\n"
+    "                                             (STAGE 1 to 10, LEVEL 1 to 5)\n";
+
+template <typename Answer>
+int ForEachPuzzle(std::istream& in, std::ostream& out, std::ostream& err, Answer answer) {
+    int status = 0;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        solver::Grid puzzle;
+        if (!solver::ParseGrid(line, puzzle)) {
+            err << "pelumo_puzzle: line " << number
+                << ": not a puzzle (81 characters, 1 to 9 for a given, 0 or . for an empty cell): \"" << line
+                << "\"\n";
+            status = 2;
+            continue;
+        }
+        out << answer(puzzle) << '\n';
+    }
+    return status;
+}
+
+bool ParseNumber(const std::string& text, unsigned long long nMax, unsigned long long& value) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return !text.empty() && result.ec == std::errc() && result.ptr == end && value <= nMax;
+}
+
+int Deal(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::string dataDir) {
+    DealOptions options;
+    options.kind = PuzzleKind::Unique;
+    std::vector<std::string> numbers;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--classic") {
+            options.kind = PuzzleKind::Classic;
+        } else if (args[i] == "--shuffle") {
+            options.bShuffle = true;
+        } else if (args[i] == "--data" && i + 1 < args.size()) {
+            dataDir = args[++i];
+            if (!dataDir.empty() && dataDir.back() != '/') dataDir += '/';
+        } else if (args[i].starts_with("--")) {
+            err << "pelumo_puzzle: unknown option " << args[i] << "\n" << kUsage;
+            return 2;
+        } else {
+            numbers.push_back(args[i]);
+        }
+    }
+    unsigned long long stage = 0, level = 0, seed = 0;
+    if (numbers.size() != 3 || !ParseNumber(numbers[0], 10, stage) || stage < 1 ||
+        !ParseNumber(numbers[1], 5, level) || level < 1 || !ParseNumber(numbers[2], 0xFFFFFFFFull, seed)) {
+        err << "pelumo_puzzle: deal needs STAGE (1 to 10), LEVEL (1 to 5) and SEED (0 to 4294967295)\n"
+            << kUsage;
+        return 2;
+    }
+    const std::string path = dataDir + "stage" + std::to_string(stage) + ".ini";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        err << "pelumo_puzzle: no stage file " << path << "\n";
+        return 2;
+    }
+    CBoard board;
+    board.LoadFromFile(path);
+    DealPuzzle(board, static_cast<int>(level) - 1, options, static_cast<std::uint32_t>(seed));
+    std::string line;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const int digit = board.GetDigit(x, y);
+            line += digit == 0 ? '.' : static_cast<char>('0' + digit);
+        }
+    out << line << '\n';
+    return 0;
+}
+
+}  // namespace
+
+int RunPuzzleCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                     std::ostream& err, const std::string& dataDir) {
+    const std::string command = args.empty() ? "" : args[0];
+    if (command == "count") {
+        return ForEachPuzzle(in, out, err,
+                             [](const solver::Grid& p) { return solver::CountSolutions(p, 2); });
+    }
+    if (command == "solve") {
+        return ForEachPuzzle(in, out, err, [](const solver::Grid& p) {
+            solver::Grid solution;
+            return solver::Solve(p, solution) ? solver::FormatGrid(solution) : std::string("none");
+        });
+    }
+    if (command == "grade") {
+        return ForEachPuzzle(in, out, err, [](const solver::Grid& p) { return solver::Grade(p); });
+    }
+    if (command == "deal") return Deal(args, out, err, dataDir);
+    if (command.empty())
+        err << kUsage;
+    else
+        err << "pelumo_puzzle: unknown command \"" << command << "\"\n" << kUsage;
+    return 2;
+}

@@ -154,6 +154,7 @@ private:
     // The board of the last game stays visible after its completion, until the next Start or leaving play
     // mode.
     bool m_bGameShown = false;
+    QRect m_rcPaint;  // the area that the paint in progress renews
     bool m_bConfirmedClose = false;
     CNumberPad* m_pPad = nullptr;
     CHelpDlg* m_pHelp = nullptr;

@@ -48,9 +48,12 @@ void CMainDlg::OnBoardClick(QPoint pt, bool bDouble) {
     int x = 0, y = 0;
     if (!BoardTakesInput() || !GetCellAt(pt, x, y)) return;
     bool bOnCursor;
+    int nOldX, nOldY;
     {
         auto lock = m_game.LockBoard();
-        bOnCursor = m_board.m_nCursorX == x && m_board.m_nCursorY == y;
+        nOldX = m_board.m_nCursorX;
+        nOldY = m_board.m_nCursorY;
+        bOnCursor = nOldX == x && nOldY == y;
         m_board.m_nCursorX = x;
         m_board.m_nCursorY = y;
     }
@@ -59,7 +62,9 @@ void CMainDlg::OnBoardClick(QPoint pt, bool bDouble) {
     } else {
         CloseNumberPad();
     }
-    InvalidateBoard(true);
+    // Only the two cells whose frames change are repainted, with the pixels that a wide frame reaches.
+    for (const CRect& rc : {GetCellRect(nOldX, nOldY), GetCellRect(x, y)})
+        update(QRect(rc.left, rc.top, rc.Width(), rc.Height()).adjusted(-3, -3, 3, 3));
 }
 
 void CMainDlg::OpenNumberPad() {

@@ -24,7 +24,8 @@ constexpr COLORREF kPencilOffText = 0x00808080;
 
 }  // namespace
 
-void CMainDlg::paintEvent(QPaintEvent* /*event*/) {
+void CMainDlg::paintEvent(QPaintEvent* event) {
+    m_rcPaint = event->rect();
     OnPaint();
 }
 
@@ -113,6 +114,10 @@ void CMainDlg::DrawBlock(CDC* pDC, CRect rcBlock, const CBoard& board, const CBo
         for (int cx = 0; cx < n; ++cx) {
             const CRect rcCell{rcBlock.left + cw * cx, rcBlock.top + ch * cy, rcBlock.left + cw * cx + cw,
                                rcBlock.top + ch * cy + ch};
+            // A cell wholly outside the repainted area is left as it stands; its frame reaches 2 pixels out.
+            if (!m_rcPaint.intersects(
+                    QRect(rcCell.left, rcCell.top, rcCell.Width(), rcCell.Height()).adjusted(-2, -2, 2, 2)))
+                continue;
             const bool bCursor =
                 board.m_nCursorX == GetBoardCoord(bx, cx) && board.m_nCursorY == GetBoardCoord(by, cy);
             const bool bConflict = block->m_nConflict[cx * 3 + cy] != 0;
@@ -147,22 +152,40 @@ void CMainDlg::DrawCellDigit(CDC* pDC, CRect rcCell, const CBoard& board, const 
     CDcPainter(pDC, false).DrawCenteredText(rcCell, text, 200, colour, kBackground);
 }
 
+namespace {
+
+// The nine small digits of the marks, drawn once for a size and kept: a board can hold hundreds of marks.
+const QPixmap& MarkGlyph(int nDigit, QSize size) {
+    static QSize s_size;
+    static QPixmap s_glyphs[10];
+    if (size != s_size) {
+        s_size = size;
+        QFont font(QStringLiteral("ＭＳ ゴシック"));
+        font.setPixelSize(std::max(6, size.height()));
+        for (int d = 1; d <= 9; ++d) {
+            QPixmap glyph(size);
+            glyph.fill(Qt::transparent);
+            QPainter painter(&glyph);
+            painter.setFont(font);
+            painter.setPen(ColorFromRef(kMark));
+            painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, QString(QChar('0' + d)));
+            s_glyphs[d] = glyph;
+        }
+    }
+    return s_glyphs[nDigit];
+}
+
+}  // namespace
+
 void CMainDlg::DrawCellMarks(CDC* pDC, CRect rcCell, unsigned wMarks) {
     // Digit d in row (d - 1) / 3 and column (d - 1) % 3 of the cell, inside its frame.
-    QFont font(QStringLiteral("ＭＳ ゴシック"));
-    font.setPixelSize(std::max(6, (rcCell.Height() - 4) / 3));
-    const QFont oldFont = pDC->font();
-    const QPen oldPen = pDC->pen();
-    pDC->setFont(font);
-    pDC->setPen(ColorFromRef(kMark));
     const int w = (rcCell.Width() - 4) / 3, h = (rcCell.Height() - 4) / 3;
+    if (w <= 0 || h <= 0) return;
     for (int d = 1; d <= 9; ++d) {
         if ((wMarks & (1u << (d - 1))) == 0) continue;
-        const QRect mark(rcCell.left + 2 + w * ((d - 1) % 3), rcCell.top + 2 + h * ((d - 1) / 3), w, h);
-        pDC->drawText(mark, Qt::AlignCenter, QString(QChar('0' + d)));
+        pDC->drawPixmap(rcCell.left + 2 + w * ((d - 1) % 3), rcCell.top + 2 + h * ((d - 1) / 3),
+                        MarkGlyph(d, QSize(w, h)));
     }
-    pDC->setPen(oldPen);
-    pDC->setFont(oldFont);
 }
 
 CRect CMainDlg::GetPencilSignRect() const {

@@ -19,16 +19,22 @@ CNumberPad::CNumberPad(QWidget* pParent) : QFrame(pParent) {
         button->setObjectName(QStringLiteral("pad%1").arg(n));
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
-        button->setMinimumSize(size);
+        if (n != 0) button->setFixedSize(size);
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        // A noted mark shows as a pressed button, plainly.
+        button->setStyleSheet(
+            QStringLiteral("QPushButton:checked { background-color: #f0a000; color: black;"
+                           " border: 1px solid #a06800; border-radius: 3px; }"));
         connect(button, &QPushButton::clicked, this, [this, n] { emit Chosen(n); });
         m_buttons[n] = button;
         if (n == 0) {
+            button->setFixedSize(size.width() * 3 + grid->spacing() * 2, size.height());
             grid->addWidget(button, 3, 0, 1, 3);
         } else {
             grid->addWidget(button, (n - 1) / 3, (n - 1) % 3);
         }
     }
-    adjustSize();
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     hide();
 }
 

@@ -1,7 +1,10 @@
 // The mouse, the number pad, the new keys (physical digits, pencil marks, undo and redo, pause, help) and the
 // Alt shortcuts, driven with real events and read from the board model and the painted pixels.
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolTip>
 
 #include "BoardPixels.h"
@@ -110,6 +113,49 @@ TEST_F(PlayerTest, EscapeOrAClickOutsideClosesThePad) {
     EXPECT_FALSE(Pad()->isVisible());
     EXPECT_EQ(m_dlg->m_board.m_nCursorX, 0);
     EXPECT_EQ(Digit(0, 0), 0);
+
+    ClickCell(0, 0);  // the cursor's cell
+    ASSERT_TRUE(Pad()->isVisible());
+    Click(1003);  // a button outside closes the pad and still does its work
+    EXPECT_FALSE(Pad()->isVisible());
+}
+
+TEST_F(PlayerTest, TheRightClickKeepsItsMenuWithHelpBesideTheVersion) {
+    Click(1014);
+    QStringList items;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator()) items << action->text();
+        menu->close();
+    });
+    const QPoint at = Centre(Cell(4, 4));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, m_dlg->mapToGlobal(at));
+    QApplication::sendEvent(m_dlg.get(), &event);
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_TRUE(items[0].startsWith(QStringLiteral("Pelumo")));
+    EXPECT_TRUE(items[1].startsWith(QStringLiteral("ヘルプ")));
+}
+
+TEST_F(PlayerTest, TheBestTimeCountsPlayingTimeOnly) {
+    EnterPlayAndStart();
+    m_clock.Set(10'000);
+    m_dlg->OnTimer(0);
+    Key(Qt::Key_P);
+    m_clock.Set(500'000);
+    Key(Qt::Key_P);
+    m_clock.Set(507'000);
+    m_dlg->OnTimer(0);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x)
+            if (Digit(x, y) == 0) {
+                MoveTo(x, y);
+                Key(static_cast<Qt::Key>(Qt::Key_0 + m_dlg->m_stageBank[0].GetDigit(x, y)));
+                ASSERT_TRUE(ServeUntil([this] { return m_dlg->m_game.m_bChanged.load() == 0; }));
+            }
+    ASSERT_TRUE(ServeUntil([this] { return !m_dlg->m_game.IsRunning(); }));
+    EXPECT_EQ(g_records.GetBest(0), 17);
 }
 
 TEST_F(PlayerTest, DigitsFollowThePhysicalKey) {

@@ -155,15 +155,15 @@ void CMainDlg::DrawCellDigit(CDC* pDC, CRect rcCell, const CBoard& board, const 
 namespace {
 
 // The nine small digits of the marks, drawn once for a size and kept: a board can hold hundreds of marks.
-const QPixmap& MarkGlyph(int nDigit, QSize size) {
+const QImage& MarkGlyph(int nDigit, QSize size) {
     static QSize s_size;
-    static QPixmap s_glyphs[10];
+    static QImage s_glyphs[10];  // images, not pixmaps: they may outlive the application object
     if (size != s_size) {
         s_size = size;
         QFont font(QStringLiteral("ＭＳ ゴシック"));
         font.setPixelSize(std::max(6, size.height()));
         for (int d = 1; d <= 9; ++d) {
-            QPixmap glyph(size);
+            QImage glyph(size, QImage::Format_ARGB32_Premultiplied);
             glyph.fill(Qt::transparent);
             QPainter painter(&glyph);
             painter.setFont(font);
@@ -183,8 +183,8 @@ void CMainDlg::DrawCellMarks(CDC* pDC, CRect rcCell, unsigned wMarks) {
     if (w <= 0 || h <= 0) return;
     for (int d = 1; d <= 9; ++d) {
         if ((wMarks & (1u << (d - 1))) == 0) continue;
-        pDC->drawPixmap(rcCell.left + 2 + w * ((d - 1) % 3), rcCell.top + 2 + h * ((d - 1) / 3),
-                        MarkGlyph(d, QSize(w, h)));
+        pDC->drawImage(rcCell.left + 2 + w * ((d - 1) % 3), rcCell.top + 2 + h * ((d - 1) / 3),
+                       MarkGlyph(d, QSize(w, h)));
     }
 }
 

@@ -70,13 +70,6 @@ bool CBoardEditor::ToggleMark(CBoard& board, int x, int y, int nDigit) {
     return Commit(board, CEditStep{{cell}});
 }
 
-bool CBoardEditor::ClearMarks(CBoard& board, int x, int y) {
-    if (!Editable(board, x, y)) return false;
-    CCellChange cell = Unchanged(board, x, y);
-    cell.wMarksAfter = 0;
-    return Commit(board, CEditStep{{cell}});
-}
-
 bool CBoardEditor::Commit(CBoard& board, CEditStep step) {
     std::erase_if(step.changes, [](const CCellChange& c) {
         return c.nDigitBefore == c.nDigitAfter && c.wMarksBefore == c.wMarksAfter;

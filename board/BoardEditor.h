@@ -19,7 +19,6 @@ public:
     bool ClearCell(CBoard& board, int x, int y);
     // Marks go in empty cells only.
     bool ToggleMark(CBoard& board, int x, int y, int nDigit);
-    bool ClearMarks(CBoard& board, int x, int y);
 
     // Puts the cells of the last step back (or forward again); nullptr when there is nothing to undo or redo.
     const CEditStep* Undo(CBoard& board);
@@ -29,8 +28,6 @@ public:
 
     // A new game or editing session: no marks, no history, not paused.
     void StartSession();
-    void ClearHistory() { m_history.Clear(); }
-    void ClearMarks() { m_marks.Clear(); }
 
     const CPencilMarks& Marks() const { return m_marks; }
 

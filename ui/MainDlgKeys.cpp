@@ -100,7 +100,7 @@ bool CMainDlg::OnEditKey(int nKey) {
 }
 
 void CMainDlg::EditCursorCell(CellEdit edit, int nDigit) {
-    const bool bPencil = m_editor.IsPencilMode() && edit != CellEdit::Cycle;
+    const bool bPencil = m_editor.IsPencilMode() && edit == CellEdit::Digit;
     bool bDigitChanged = false;
     {
         auto lock = m_game.LockBoard();
@@ -109,11 +109,8 @@ void CMainDlg::EditCursorCell(CellEdit edit, int nDigit) {
         if (edit == CellEdit::Cycle) {
             m_editor.CycleDigit(m_board, x, y);
         } else if (edit == CellEdit::Clear) {
-            if (bPencil) {
-                m_editor.ClearMarks(m_board, x, y);
-            } else {
-                m_editor.ClearCell(m_board, x, y);
-            }
+            // In both modes: the digit when there is one, otherwise the marks.
+            m_editor.ClearCell(m_board, x, y);
         } else if (bPencil) {
             m_editor.ToggleMark(m_board, x, y, nDigit);
         } else {

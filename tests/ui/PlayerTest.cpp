@@ -234,6 +234,10 @@ TEST_F(PlayerTest, PencilMarksToggleDrawSmallAndGiveWayToADigit) {
     saved.LoadFromFile(*m_nextFile);
     EXPECT_EQ(saved.GetDigit(2, 0), 0);
     EXPECT_EQ(saved.GetDigit(2, 4), 4);
+
+    MoveTo(2, 4);
+    Key(Qt::Key_Delete);  // in pencil-mark mode too, Delete takes a digit first
+    EXPECT_EQ(Digit(2, 4), 0);
 }
 
 TEST_F(PlayerTest, UndoAndRedoGoThroughTheRuleCheckAndTheGame) {

@@ -1,4 +1,5 @@
-// What users feel of the window: a typed digit until the board is repainted, and start-up to the first frame.
+// What users feel of the window: a typed digit or a click until the board is repainted, and start-up to the
+// first frame.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -25,28 +26,69 @@ public:
     int m_nPaints = 0;
 };
 
+// A window in play mode with a running game, counting its paints.
+class RunningGame {
+public:
+    RunningGame() {
+        prompts::SetMessageHook([](QWidget*, const std::string&) {});
+        m_dialog.Create();
+        static_cast<QAbstractButton*>(m_dialog.GetDlgItem(1013))->click();
+        static_cast<QAbstractButton*>(m_dialog.GetDlgItem(1004))->click();
+        while (!m_dialog.m_game.IsRunning()) QApplication::processEvents();
+        QApplication::processEvents();
+        m_dialog.installEventFilter(&m_counter);
+    }
+    ~RunningGame() {
+        m_dialog.m_game.RequestStop();
+        m_dialog.m_game.WaitForEnd(std::chrono::seconds(5));
+        prompts::SetMessageHook({});
+    }
+    // Every empty cell gets all nine pencil marks, the most the board can show.
+    void MarkEveryEmptyCell() {
+        auto lock = m_dialog.m_game.LockBoard();
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 9; ++x)
+                for (int d = 1; d <= 9; ++d)
+                    if (!m_dialog.m_editor.Marks().Has(x, y, d))
+                        m_dialog.m_editor.ToggleMark(m_dialog.m_board, x, y, d);
+    }
+    void WaitForPaint(int before) {
+        while (m_counter.m_nPaints == before) QApplication::processEvents();
+    }
+    CMainDlg m_dialog;
+    PaintCounter m_counter;
+};
+
 void BM_KeyToPaint(benchmark::State& state) {
-    prompts::SetMessageHook([](QWidget*, const std::string&) {});
-    CMainDlg dialog;
-    dialog.Create();
-    static_cast<QAbstractButton*>(dialog.GetDlgItem(1013))->click();
-    static_cast<QAbstractButton*>(dialog.GetDlgItem(1004))->click();
-    while (!dialog.m_game.IsRunning()) QApplication::processEvents();
-    QApplication::processEvents();
-    PaintCounter counter;
-    dialog.installEventFilter(&counter);
+    RunningGame game;
     int n = 0;
     for (auto _ : state) {
-        const int before = counter.m_nPaints;
+        state.PauseTiming();
+        game.MarkEveryEmptyCell();  // a digit takes its marks out of its units: put them back
+        state.ResumeTiming();
+        const int before = game.m_counter.m_nPaints;
         // Cursor moves and digits in turn, so that every press changes what the board shows.
-        QTest::keyClick(&dialog, (n++ % 2) ? Qt::Key_Right : static_cast<Qt::Key>(Qt::Key_1 + n % 9));
-        while (counter.m_nPaints == before) QApplication::processEvents();
+        QTest::keyClick(&game.m_dialog, (n++ % 2) ? Qt::Key_Right : static_cast<Qt::Key>(Qt::Key_1 + n % 9));
+        game.WaitForPaint(before);
     }
-    dialog.m_game.RequestStop();
-    dialog.m_game.WaitForEnd(std::chrono::seconds(5));
-    prompts::SetMessageHook({});
 }
 BENCHMARK(BM_KeyToPaint)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// A click on a cell, which moves the cursor there, until the end of the next paint.
+void BM_ClickToPaint(benchmark::State& state) {
+    RunningGame game;
+    game.MarkEveryEmptyCell();
+    int n = 0;
+    for (auto _ : state) {
+        const int before = game.m_counter.m_nPaints;
+        const CRect cell = game.m_dialog.GetCellRect(n % 9, (n * 4) % 9);
+        ++n;
+        QTest::mouseClick(&game.m_dialog, Qt::LeftButton, {},
+                          QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+        game.WaitForPaint(before);
+    }
+}
+BENCHMARK(BM_ClickToPaint)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // From the start of a new process to the first frame of the dialog, offscreen.
 void BM_StartupToFirstPaint(benchmark::State& state) {

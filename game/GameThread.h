@@ -30,6 +30,9 @@ public:
     // The owner changed the board: the game thread checks it at once.
     void MarkChanged();
     double GetSeconds() { return m_stopwatch.GetSeconds(); }
+    // The player's pause: the clock stands with the time played so far, and runs on from there.
+    void PauseClock() { m_stopwatch.Pause(); }
+    void ResumeClock() { m_stopwatch.Resume(); }
 
     // The lock that guards the board between the window and the game thread. The game thread never holds it
     // while a message box is open.

@@ -15,6 +15,18 @@ void CStopwatch::Stop() {
     m_bTiming = 0;
 }
 
+void CStopwatch::Pause() {
+    GetElapsed();
+    Stop();
+}
+
+void CStopwatch::Resume() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_bTiming == 1) return;
+    m_lLast = platform::ClockMs();
+    m_bTiming = 1;
+}
+
 std::uint32_t CStopwatch::GetElapsed() {
     std::lock_guard<std::mutex> lock(m_lock);
     if (m_bTiming == 1) {

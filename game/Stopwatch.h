@@ -13,6 +13,10 @@ public:
     void Start();  // from zero, also when running
     // Stands, frozen at the total of the last read: the time since that read is not added.
     void Stop();
+    // A pause: the total is brought up to the moment of the call, then the stopwatch stands.
+    void Pause();
+    // Runs on from the total it stands at; nothing when it runs already.
+    void Resume();
     std::uint32_t GetElapsed();  // milliseconds, modulo 2^32
     double GetSeconds();
 

@@ -1,4 +1,5 @@
-// Draws the game into PNG files offscreen: title mode, play mode in the middle of a game, and the icon.
+// Draws the game into PNG files offscreen: title mode, play mode in the middle of a game, a game with pencil
+// marks and the number pad open, and the icon.
 // Usage: pelumo_screenshot OUTPUT_DIR [--icons]
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,6 +22,44 @@ std::int32_t FixedClock() {
 void Save(CMainDlg& dialog, const QString& path) {
     QApplication::processEvents();
     dialog.grab().save(path);
+}
+
+QPoint CellCentre(CMainDlg& dialog, int x, int y) {
+    const CRect rc = dialog.GetCellRect(x, y);
+    return QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+}
+
+// The digits that the row, column and block of (x, y) still lack: what a careful player pencils in.
+std::vector<int> Candidates(const CBoard& board, int x, int y) {
+    std::vector<int> digits;
+    for (int d = 1; d <= 9; ++d) {
+        bool bFree = true;
+        for (int i = 0; i < 9 && bFree; ++i) {
+            bFree = board.GetDigit(i, y) != d && board.GetDigit(x, i) != d &&
+                    board.GetDigit(x / 3 * 3 + i % 3, y / 3 * 3 + i / 3) != d;
+        }
+        if (bFree) digits.push_back(d);
+    }
+    return digits;
+}
+
+// A game with pencil marks in the blank cells of the upper half, typed in pencil-mark mode, and the number
+// pad opened by two clicks on a marked cell.
+void MarkAndOpenPad(CMainDlg& dialog) {
+    QTest::keyClick(&dialog, Qt::Key_N);
+    int padX = -1, padY = -1;
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            if (dialog.m_board.GetDigit(x, y) != 0) continue;
+            QTest::mouseClick(&dialog, Qt::LeftButton, {}, CellCentre(dialog, x, y));
+            for (int d : Candidates(dialog.m_board, x, y))
+                QTest::keyClick(&dialog, static_cast<Qt::Key>(Qt::Key_0 + d));
+            if (x < 4) padX = x, padY = y;  // the pad opens to the right, over the board
+        }
+    }
+    if (padX < 0) return;
+    QTest::mouseClick(&dialog, Qt::LeftButton, {}, CellCentre(dialog, padX, padY));
+    QTest::mouseClick(&dialog, Qt::LeftButton, {}, CellCentre(dialog, padX, padY));
 }
 
 }  // namespace
@@ -68,6 +107,10 @@ int main(int argc, char* argv[]) {
     QTest::keyClick(&dialog, Qt::Key_Right);
     dialog.OnTimer(0);
     Save(dialog, out + "/play.png");
+
+    MarkAndOpenPad(dialog);
+    dialog.OnTimer(0);
+    Save(dialog, out + "/pencil.png");
     dialog.m_game.RequestStop();
     dialog.m_game.WaitForEnd(std::chrono::seconds(5));
     return 0;

@@ -7,10 +7,47 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "ui/Resources.h"
+
+namespace {
+
+// A group box as dialog templates mean it: the frame's top line runs through the middle of the title, and
+// the controls placed inside the rectangle lie inside the frame.
+class CGroupBox : public QGroupBox {
+public:
+    CGroupBox(const QString& text, QWidget* pParent) : QGroupBox(text, pParent) {}
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const int top = metrics.height() / 2;
+        const QRect frame = rect().adjusted(0, top, -2, -2);
+        // An etched line: dark, with a light one beside it.
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(frame);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(frame.translated(1, 1));
+        const int textWidth = metrics.horizontalAdvance(title());
+        const QRect text(6, 0, textWidth + 4, metrics.height());
+        painter.fillRect(text, palette().color(QPalette::Window));
+        painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        painter.drawText(text, Qt::AlignCenter, title());
+    }
+};
+
+// The checked button of a push-like radio group stands out plainly, also while the group is disabled.
+constexpr const char* kRadioStyle =
+    "QPushButton:checked { background-color: #2f6db5; color: white; border: 1px solid #1d4577;"
+    " border-radius: 3px; }"
+    "QPushButton:checked:disabled { background-color: #5a7fa8; color: #f0f0f0; }";
+
+}  // namespace
 
 CDialog::CDialog(int nIDTemplate, QWidget* pParent) : QDialog(pParent) {
     const CDialogTemplate& tmpl = GetDialogTemplate(nIDTemplate);
@@ -61,6 +98,7 @@ void CDialog::BuildControls(const CDialogTemplate& tmpl) {
                     auto* push = new QPushButton(text, this);
                     push->setCheckable(true);
                     push->setAutoDefault(false);
+                    push->setStyleSheet(QString::fromLatin1(kRadioStyle));
                     button = push;
                 } else {
                     button = new QRadioButton(text, this);
@@ -78,7 +116,7 @@ void CDialog::BuildControls(const CDialogTemplate& tmpl) {
                 widget = new QCheckBox(text, this);
                 break;
             case ControlKind::GroupBox: {
-                auto* box = new QGroupBox(text, this);
+                auto* box = new CGroupBox(text, this);
                 box->setAttribute(Qt::WA_TransparentForMouseEvents);
                 widget = box;
                 break;

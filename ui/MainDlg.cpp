@@ -12,6 +12,7 @@
 #include "res/Strings.h"
 #include "storage/ProfileFile.h"
 #include "storage/RecordStore.h"
+#include "ui/NumberPad.h"
 #include "ui/Prompts.h"
 #include "ui/Resources.h"
 #include "ui/SettingsDlg.h"
@@ -70,6 +71,10 @@ CMainDlg::CMainDlg(QWidget* pParent) : CDialog(IDD_MAIN, pParent) {
     for (int nID = 1008; nID <= 1011; ++nID) clicked(nID, &CMainDlg::OnRadioClicked);
     for (int nID = 1022; nID <= 1031; ++nID) clicked(nID, &CMainDlg::OnRadioClicked);
 
+    m_pPad = new CNumberPad(this);
+    connect(m_pPad, &CNumberPad::Chosen, this, &CMainDlg::OnPadChoice);
+    InstallShortcuts();
+
     connect(&m_timer0, &QTimer::timeout, this, [this] { OnTimer(0); });
     connect(&m_timer1, &QTimer::timeout, this, [this] { OnTimer(1); });
     qApp->installEventFilter(this);
@@ -94,6 +99,8 @@ bool CMainDlg::OnInitDialog() {
     m_nStage = 0;
     UpdateData(false);
     m_nMode = kTitleMode;
+    // The first frame shows the title screen alone, as every later tick of timer 0 would.
+    UpdateControls();
     return true;
 }
 
@@ -112,6 +119,7 @@ void CMainDlg::OnTimer(unsigned nIDEvent) {
     if (nIDEvent == 0) {
         UpdateControls();
         ShowElapsedTime();
+        if (!BoardTakesInput()) CloseNumberPad();  // the game ended under it
     } else if (nIDEvent == 1 && m_nMode != kTitleMode) {
         setFocus();
     }
@@ -139,6 +147,8 @@ void CMainDlg::UpdateControls() {
 }
 
 void CMainDlg::SetMode(int nMode) {
+    if (nMode != kPlayMode) m_bGameShown = false;
+    CloseNumberPad();
     m_nMode = nMode;
     UpdateControls();
     update();
@@ -173,6 +183,7 @@ void CMainDlg::LoadStageBank() {
 }
 
 void CMainDlg::OnTitleCreate() {
+    m_editor.StartSession();  // a new editing session: no marks, nothing to undo
     SetMode(kCreateMode);
 }
 
@@ -206,7 +217,9 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
         QAction* version = menu.addAction(QString::fromStdString(text));
         connect(version, &QAction::triggered, this, [this] { OnSysCommand(IDM_VERSIONINFO); });
     }
-    if (menu.actions().isEmpty()) return;
+    QAction* help = menu.addAction(QStringLiteral("ヘルプ(&H)\tF1"));
+    help->setObjectName(QStringLiteral("helpAction"));
+    connect(help, &QAction::triggered, this, &CMainDlg::ShowHelp);
     menu.exec(event->globalPos());
 }
 

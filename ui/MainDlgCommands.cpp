@@ -15,6 +15,8 @@ void CMainDlg::OnSave() {
     if (!path) return;
     if (CopyBoard().SaveToFile(*path) != 0) {
         prompts::MessageBox(this, "ファイルに保存できませんでした。\n" + *path);
+    } else {
+        m_bUnsavedEdits = false;
     }
 }
 
@@ -25,6 +27,9 @@ void CMainDlg::OnLoad() {
         auto lock = m_game.LockBoard();
         m_board.LoadFromFile(*path);
     }
+    m_editor.StartSession();  // marks and steps belonged to the board that the file replaced
+    m_bUnsavedEdits = false;
+    CloseNumberPad();
     update();
 }
 
@@ -48,6 +53,10 @@ void CMainDlg::OnGameStart() {
         auto lock = m_game.LockBoard();
         m_board = m_stageBank[m_nStage];
     }
+    m_editor.StartSession();  // the history belongs to one game
+    m_bUnsavedEdits = false;  // the edited board is gone
+    m_bGameShown = true;
+    CloseNumberPad();
     m_game.SetBoard(&m_board);
     m_game.SetLevel(m_nLevel);
     m_game.SetDealOptions(
@@ -59,6 +68,9 @@ void CMainDlg::OnGameStart() {
 void CMainDlg::OnGameStop() {
     if (m_game.m_bRunning.load() != 1) return;
     m_game.RequestStop();
+    m_editor.SetPaused(false);
+    m_bGameShown = false;  // a stopped game hides its digits
+    CloseNumberPad();
     // The game thread may be waiting for one of its boxes: they are shown from here, so it can always end.
     while (m_game.m_bRunning.load() != 0) {
         ShowPendingBoxes();

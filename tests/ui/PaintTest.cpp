@@ -60,8 +60,8 @@ TEST_F(PaintTest, CursorAndConflictFramesLandOnTheirPixels) {
     const CRect plain = Cell(0, 0);
     EXPECT_EQ(image.pixelColor(plain.left, plain.top + 5), kFrame);
     EXPECT_EQ(image.pixelColor(plain.left + 1, plain.top + 5), kBackground);
-    // No digit is drawn outside a game, though the board holds three.
-    for (int x : {1, 7}) EXPECT_EQ(Inside(image, Cell(x, 4)), std::set<QRgb>{kBackground.rgb() & 0xFFFFFF});
+    // The editor draws the digits it holds.
+    for (int x : {1, 7}) EXPECT_TRUE(Inside(image, Cell(x, 4)).count(kFrame.rgb() & 0xFFFFFF)) << x;
 }
 
 TEST_F(PaintTest, DigitsShowOnlyWhileTheGameRunsInTheirColours) {

@@ -17,6 +17,7 @@
 #include "storage/RecordStore.h"
 #include "ui/MainDlg.h"
 #include "ui/Prompts.h"
+#include "ui/Question.h"
 
 // Serves events until `condition` holds; false after five seconds.
 inline bool ServeUntil(const std::function<bool()>& condition) {
@@ -43,6 +44,10 @@ protected:
             m_fileDialogs.push_back(bSave);
             return m_nextFile;
         });
+        prompts::SetQuestionHook([this](QWidget*, const std::string& text) {
+            m_questions.push_back(text);
+            return m_bAnswer;
+        });
         m_dlg = std::make_unique<CMainDlg>();
         m_dlg->Create();
         m_dlg->activateWindow();
@@ -53,6 +58,7 @@ protected:
         m_dlg.reset();
         prompts::SetMessageHook({});
         prompts::SetFileHook({});
+        prompts::SetQuestionHook({});
         platform::SetExecutableDirectoryForTesting("");
         g_records.SetDefaults();
     }
@@ -91,5 +97,7 @@ protected:
     std::vector<std::string> m_messages;
     std::vector<bool> m_fileDialogs;
     std::optional<std::string> m_nextFile;
+    std::vector<std::string> m_questions;
+    bool m_bAnswer = false;
     std::unique_ptr<CMainDlg> m_dlg;
 };

@@ -1,0 +1,108 @@
+// Cell edits with pencil marks, undo and redo.
+#include "board/BoardEditor.h"
+
+#include <algorithm>
+
+namespace {
+
+bool OnBoard(int x, int y) {
+    return x >= 0 && x < CBoard::GetSize() && y >= 0 && y < CBoard::GetSize();
+}
+
+bool IsGiven(const CBoard& board, int x, int y) {
+    return board.GetBlock(x / 3, y / 3)->m_nGiven[(x % 3) * 3 + y % 3] != 0;
+}
+
+}  // namespace
+
+bool CBoardEditor::Editable(const CBoard& board, int x, int y) const {
+    return !m_bPaused && OnBoard(x, y) && !IsGiven(board, x, y);
+}
+
+CCellChange CBoardEditor::Unchanged(const CBoard& board, int x, int y) const {
+    const int nDigit = board.GetDigit(x, y);
+    const std::uint16_t wMarks = m_marks.Get(x, y);
+    return CCellChange{x, y, nDigit, nDigit, wMarks, wMarks};
+}
+
+bool CBoardEditor::EnterDigit(CBoard& board, int x, int y, int nDigit) {
+    if (!Editable(board, x, y) || nDigit < 1 || nDigit > 9) return false;
+    CEditStep step;
+    CCellChange cell = Unchanged(board, x, y);
+    cell.nDigitAfter = nDigit;
+    step.changes.push_back(cell);
+    const std::uint16_t wBit = static_cast<std::uint16_t>(1u << (nDigit - 1));
+    for (int py = 0; py < 9; ++py) {
+        for (int px = 0; px < 9; ++px) {
+            const bool bPeer =
+                (px == x || py == y || (px / 3 == x / 3 && py / 3 == y / 3)) && !(px == x && py == y);
+            if (!bPeer || !m_marks.Has(px, py, nDigit)) continue;
+            CCellChange peer = Unchanged(board, px, py);
+            peer.wMarksAfter = static_cast<std::uint16_t>(peer.wMarksBefore & ~wBit);
+            step.changes.push_back(peer);
+        }
+    }
+    return Commit(board, std::move(step));
+}
+
+bool CBoardEditor::CycleDigit(CBoard& board, int x, int y) {
+    if (!Editable(board, x, y)) return false;
+    CCellChange cell = Unchanged(board, x, y);
+    cell.nDigitAfter = (cell.nDigitBefore + 1) % 10;
+    return Commit(board, CEditStep{{cell}});
+}
+
+bool CBoardEditor::ClearCell(CBoard& board, int x, int y) {
+    if (!Editable(board, x, y)) return false;
+    CCellChange cell = Unchanged(board, x, y);
+    if (cell.nDigitBefore != 0) {
+        cell.nDigitAfter = 0;
+    } else {
+        cell.wMarksAfter = 0;
+    }
+    return Commit(board, CEditStep{{cell}});
+}
+
+bool CBoardEditor::ToggleMark(CBoard& board, int x, int y, int nDigit) {
+    if (!Editable(board, x, y) || nDigit < 1 || nDigit > 9 || board.GetDigit(x, y) != 0) return false;
+    CCellChange cell = Unchanged(board, x, y);
+    cell.wMarksAfter = static_cast<std::uint16_t>(cell.wMarksBefore ^ (1u << (nDigit - 1)));
+    return Commit(board, CEditStep{{cell}});
+}
+
+bool CBoardEditor::Commit(CBoard& board, CEditStep step) {
+    std::erase_if(step.changes, [](const CCellChange& c) {
+        return c.nDigitBefore == c.nDigitAfter && c.wMarksBefore == c.wMarksAfter;
+    });
+    if (step.changes.empty()) return false;
+    Apply(board, step, true);
+    m_history.Record(std::move(step));
+    return true;
+}
+
+void CBoardEditor::Apply(CBoard& board, const CEditStep& step, bool bForward) {
+    for (const CCellChange& c : step.changes) {
+        board.SetDigit(c.x, c.y, bForward ? c.nDigitAfter : c.nDigitBefore);
+        m_marks.Set(c.x, c.y, bForward ? c.wMarksAfter : c.wMarksBefore);
+    }
+}
+
+const CEditStep* CBoardEditor::Undo(CBoard& board) {
+    if (m_bPaused) return nullptr;
+    const CEditStep* step = m_history.Undo();
+    if (step != nullptr) Apply(board, *step, false);
+    return step;
+}
+
+const CEditStep* CBoardEditor::Redo(CBoard& board) {
+    if (m_bPaused) return nullptr;
+    const CEditStep* step = m_history.Redo();
+    if (step != nullptr) Apply(board, *step, true);
+    return step;
+}
+
+void CBoardEditor::StartSession() {
+    m_marks.Clear();
+    m_history.Clear();
+    m_bPaused = false;
+}

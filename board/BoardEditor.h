@@ -1,0 +1,52 @@
+// The player's side of a board: pencil marks, the undo history of cell changes, the pencil-mark mode and the
+// pause. Every change of a cell passes here so that it can be undone; the caller holds the board's lock.
+#pragma once
+
+#include "board/Board.h"
+#include "board/EditHistory.h"
+#include "board/PencilMarks.h"
+
+class CBoardEditor {
+public:
+    // Each edit refuses a given cell and answers whether the board or its marks changed.
+
+    // A digit 1..9 into the cell; the same step takes that digit's marks out of the cell's row, column and
+    // block.
+    bool EnterDigit(CBoard& board, int x, int y, int nDigit);
+    // The digit plus one, 9 round to empty.
+    bool CycleDigit(CBoard& board, int x, int y);
+    // Empties the cell; a cell already empty loses its marks instead.
+    bool ClearCell(CBoard& board, int x, int y);
+    // Marks go in empty cells only.
+    bool ToggleMark(CBoard& board, int x, int y, int nDigit);
+
+    // Puts the cells of the last step back (or forward again); nullptr when there is nothing to undo or redo.
+    const CEditStep* Undo(CBoard& board);
+    const CEditStep* Redo(CBoard& board);
+    bool CanUndo() const { return m_history.CanUndo(); }
+    bool CanRedo() const { return m_history.CanRedo(); }
+
+    // A new game or editing session: no marks, no history, not paused.
+    void StartSession();
+
+    const CPencilMarks& Marks() const { return m_marks; }
+
+    bool IsPencilMode() const { return m_bPencilMode; }
+    void SetPencilMode(bool bOn) { m_bPencilMode = bOn; }
+
+    // While paused the board takes no edit: every edit above answers false and changes nothing.
+    bool IsPaused() const { return m_bPaused; }
+    void SetPaused(bool bPaused) { m_bPaused = bPaused; }
+
+private:
+    bool Editable(const CBoard& board, int x, int y) const;
+    CCellChange Unchanged(const CBoard& board, int x, int y) const;
+    // Applies the changes that differ from their cells' present state and records them as one step.
+    bool Commit(CBoard& board, CEditStep step);
+    void Apply(CBoard& board, const CEditStep& step, bool bForward);
+
+    CPencilMarks m_marks;
+    CEditHistory m_history;
+    bool m_bPencilMode = false;
+    bool m_bPaused = false;
+};

@@ -1,0 +1,77 @@
+// The help window's text and layout.
+#include "ui/HelpDlg.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "storage/ProfileFile.h"
+
+namespace {
+
+QString HelpText() {
+    const QString records = QString::fromStdString(GetModuleDirectory() + "Setting.ini");
+    return QStringLiteral(
+               "<h3>遊び方</h3>"
+               "<p>9×9 のマスに 1～9 の数字を入れます。どの行・列・3×3 のブロックにも同じ数字が"
+               "二度入らないように埋めれば完成です。</p>"
+               "<p><b>スタート</b> でステージ (1～10) とレベル (超簡単～超むず) を選び、<b>始める</b> で"
+               "ゲームが始まります。赤い数字は最初から入っている数字で、変えられません。同じ数字が"
+               "重なったマスは青い枠で示されます。<b>止める</b> でゲームをやめます。<br>"
+               "<b>ゲーム作成</b> では盤面を作り、<b>チェック</b>・<b>保存</b>・<b>読み込み</b> "
+               "ができます。</p>"
+               "<h3>キー</h3>"
+               "<table>"
+               "<tr><td>矢印キー</td><td>カーソルを動かす</td></tr>"
+               "<tr><td>1～9 (キーボード上段)</td><td>数字を入れる (Shift や Ctrl "
+               "を押していても同じ)</td></tr>"
+               "<tr><td>Space</td><td>数字を一つ進める (9 の次は空)</td></tr>"
+               "<tr><td>Delete</td><td>数字を消す (空のマスではメモを消す)</td></tr>"
+               "<tr><td>N</td><td>メモ入力の切り替え</td></tr>"
+               "<tr><td>Ctrl+Z</td><td>元に戻す</td></tr>"
+               "<tr><td>Ctrl+Y / Ctrl+Shift+Z</td><td>やり直す</td></tr>"
+               "<tr><td>P</td><td>一時停止と再開 (ウィンドウを最小化しても一時停止)</td></tr>"
+               "<tr><td>F1 / Alt+H</td><td>このヘルプ</td></tr>"
+               "<tr><td>Alt+英字</td><td>ボタンを押す (ボタンのツールチップに表示)。Alt+1～Alt+0 でステージ、"
+               "Alt+L でレベルを選ぶ</td></tr>"
+               "<tr><td>Enter / Esc</td><td>終了ボタン / プログラムの終了 "
+               "(ゲーム中と未保存の変更があるときは確認)</td></tr>"
+               "</table>"
+               "<h3>マウス</h3>"
+               "<p>マスを左クリックするとカーソルが移ります。カーソルのマスをもう一度クリックするか、"
+               "マスをダブルクリックすると数字パッドが開きます。パッドの 1～9 は数字キー、"
+               "<b>消す</b> は Delete と同じです。Esc かパッドの外のクリックで閉じます。"
+               "右クリックでメニュー (バージョン情報とヘルプ) が出ます。</p>"
+               "<h3>メモ</h3>"
+               "<p>N でメモ入力にすると、盤の右上に「メモ入力 ON」と出ます。数字キーやパッドで空のマスに"
+               "小さな候補の数字を付けたり外したりできます。数字を入れると、同じ行・列・ブロックの"
+               "その数字のメモは消えます。メモはファイルには保存されません。</p>"
+               "<h3>一時停止</h3>"
+               "<p>P で時計が止まり、盤面が隠れます。もう一度 P で再開します。"
+               "ベストタイムは遊んだ時間だけで数えます。</p>"
+               "<h3>記録</h3>"
+               "<p>各レベルのベストタイムは <tt>%1</tt> に保存されます。</p>")
+        .arg(records.toHtmlEscaped());
+}
+
+}  // namespace
+
+CHelpDlg::CHelpDlg(QWidget* pParent) : QDialog(pParent), m_strText(HelpText()) {
+    setObjectName(QStringLiteral("help"));
+    setWindowTitle(QStringLiteral("ぺるも ヘルプ"));
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(m_strText, this);
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(true);
+    label->setMinimumWidth(520);
+    layout->addWidget(label);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::AcceptRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons);
+}
+
+QString CHelpDlg::GetText() const {
+    return m_strText;
+}

@@ -1,0 +1,113 @@
+// The player's comforts around the board: Alt shortcuts for the buttons, the help, the pause, and the
+// question before a running game or unsaved edits are thrown away.
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QShortcut>
+
+#include "ui/HelpDlg.h"
+#include "ui/MainDlg.h"
+#include "ui/NumberPad.h"
+#include "ui/Question.h"
+
+namespace {
+
+struct ShortcutRow {
+    QKeyCombination keys;
+    std::vector<int> ids;  // the buttons it presses, in every mode only the shown one
+};
+
+}  // namespace
+
+void CMainDlg::InstallShortcuts() {
+    // System keys never reach the key gate, so these work in title mode and before a game as well.
+    std::vector<ShortcutRow> rows = {
+        {Qt::ALT | Qt::Key_S, {1013, 1001, 1004}},  // スタート, 保存, 始める
+        {Qt::ALT | Qt::Key_G, {1014}},              // ゲーム作成
+        {Qt::ALT | Qt::Key_E, {1015}},              // 設定
+        {Qt::ALT | Qt::Key_Q, {1016, IDOK}},        // 終了
+        {Qt::ALT | Qt::Key_O, {1002}},              // 読み込み
+        {Qt::ALT | Qt::Key_C, {1003}},              // チェック
+        {Qt::ALT | Qt::Key_T, {1006}},              // 止める
+    };
+    for (int n = 0; n < 10; ++n) {  // the stages: Alt+1 .. Alt+9, Alt+0 for 10
+        rows.push_back({Qt::ALT | static_cast<Qt::Key>(Qt::Key_0 + (n + 1) % 10), {1022 + n}});
+    }
+    for (const ShortcutRow& row : rows) {
+        const QKeySequence sequence(row.keys);
+        for (int nID : row.ids) {
+            GetDlgItem(nID)->setToolTip(sequence.toString(QKeySequence::NativeText));
+        }
+        auto* shortcut = new QShortcut(sequence, this);
+        connect(shortcut, &QShortcut::activated, this, [this, ids = row.ids] {
+            for (int nID : ids) {
+                auto* button = static_cast<QAbstractButton*>(GetDlgItem(nID));
+                if (button->isVisible() && button->isEnabled()) {
+                    button->click();
+                    return;
+                }
+            }
+        });
+    }
+    // The level: Alt+L steps to the next one.
+    const QKeySequence level(Qt::ALT | Qt::Key_L);
+    for (int nID = 1007; nID <= 1011; ++nID) {
+        GetDlgItem(nID)->setToolTip(level.toString(QKeySequence::NativeText));
+    }
+    connect(new QShortcut(level, this), &QShortcut::activated, this, [this] {
+        int nChecked = 0;
+        for (int i = 0; i < 5; ++i)
+            if (static_cast<QAbstractButton*>(GetDlgItem(1007 + i))->isChecked()) nChecked = i;
+        auto* next = static_cast<QAbstractButton*>(GetDlgItem(1007 + (nChecked + 1) % 5));
+        if (next->isVisible() && next->isEnabled()) next->click();
+    });
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_H), this), &QShortcut::activated, this,
+            &CMainDlg::ShowHelp);
+}
+
+void CMainDlg::ShowHelp() {
+    if (m_pHelp == nullptr) {
+        m_pHelp = new CHelpDlg(this);
+        m_pHelp->setWindowFlag(Qt::Window);
+    }
+    m_pHelp->show();
+    m_pHelp->raise();
+    m_pHelp->activateWindow();
+}
+
+void CMainDlg::SetPaused(bool bPaused) {
+    if (bPaused == m_editor.IsPaused()) return;
+    if (bPaused) {
+        if (m_nMode != kPlayMode || m_game.m_bRunning.load() != 1) return;
+        m_game.PauseClock();
+    } else if (m_game.m_bRunning.load() == 1) {
+        m_game.ResumeClock();
+    }
+    m_editor.SetPaused(bPaused);
+    CloseNumberPad();
+    ShowElapsedTime();
+    update();
+}
+
+void CMainDlg::changeEvent(QEvent* event) {
+    // A minimised game pauses, and stays paused until the player resumes it.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) SetPaused(true);
+    CDialog::changeEvent(event);
+}
+
+bool CMainDlg::ConfirmExit() {
+    if (m_game.IsRunning()) return prompts::AskYesNo(this, "ゲーム中です。終了しますか?");
+    if (m_bUnsavedEdits) return prompts::AskYesNo(this, "保存していない変更があります。終了しますか?");
+    return true;
+}
+
+void CMainDlg::OnCancel() {
+    if (!m_bConfirmedClose && !ConfirmExit()) return;
+    CDialog::OnCancel();
+}
+
+void CMainDlg::closeEvent(QCloseEvent* event) {
+    // Only the window's own close button asks; a close from the program (a logout, a signal) does not.
+    m_bConfirmedClose = !event->spontaneous();
+    CDialog::closeEvent(event);
+    m_bConfirmedClose = false;
+}

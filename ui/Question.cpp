@@ -1,0 +1,31 @@
+// The yes-or-no box, with the hook that tests set.
+#include "ui/Question.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace prompts {
+
+namespace {
+
+QuestionHook g_questionHook;
+
+}  // namespace
+
+bool AskYesNo(QWidget* pParent, const std::string& strText) {
+    if (g_questionHook) return g_questionHook(pParent, strText);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("ぺるも"), QString::fromStdString(strText),
+                    QMessageBox::NoButton, pParent);
+    QPushButton* yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void SetQuestionHook(QuestionHook hook) {
+    g_questionHook = std::move(hook);
+}
+
+}  // namespace prompts

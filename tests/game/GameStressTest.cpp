@@ -4,21 +4,19 @@
 #include <random>
 
 #include "TestFiles.h"
-#include "game/FakeOwner.h"
 #include "game/GameThread.h"
 #include "storage/RecordStore.h"
+#include "support/FakeOwner.h"
+#include "support/FakeTime.h"
+#include "support/Waits.h"
 
 namespace {
 
 // Stops the game as the Stop button does, answering the boxes it shows meanwhile; false after five seconds.
 bool StopServingBoxes(CGameThread& game, FakeOwner& owner) {
     game.RequestStop();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!game.WaitForEnd(std::chrono::milliseconds(1))) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        owner.CloseOldest();
-    }
-    return true;
+    return Eventually([&] { return game.WaitForEnd(std::chrono::milliseconds(1)); },
+                      [&] { owner.CloseOldest(); });
 }
 
 TEST(GameStress, ManyGamesInVariedInterleavingsEndCleanly) {

@@ -4,9 +4,11 @@
 #include <set>
 
 #include "TestFiles.h"
-#include "game/FakeOwner.h"
 #include "game/GameThread.h"
 #include "storage/RecordStore.h"
+#include "support/FakeOwner.h"
+#include "support/FakeTime.h"
+#include "support/Waits.h"
 
 namespace {
 

@@ -1,10 +1,12 @@
 // The worker thread base: start, stop through Poll, waiting, posted tasks, exceptions and teardown.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
+#include <thread>
 
-#include "game/FakeOwner.h"
 #include "game/WorkerThread.h"
+#include "support/Waits.h"
 
 namespace {
 

@@ -12,20 +12,16 @@
 #include <memory>
 
 #include "TestFiles.h"
-#include "game/FakeOwner.h"
 #include "platform/ModulePath.h"
 #include "storage/RecordStore.h"
+#include "support/FakeTime.h"
+#include "support/Waits.h"
 #include "ui/MainDlg.h"
 #include "ui/Prompts.h"
 
-// Serves events until `condition` holds; false after five seconds.
+// Serves the window's events until `condition` holds; false after the test deadline.
 inline bool ServeUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    return Eventually(condition, [] { QApplication::processEvents(QEventLoop::AllEvents, 5); });
 }
 
 class WindowTest : public ::testing::Test {

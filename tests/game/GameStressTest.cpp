@@ -67,11 +67,23 @@ TEST(GameStress, ManyGamesInVariedInterleavingsEndCleanly) {
                 owner.CloseOldest();
                 game.reset();
                 break;
-            default:  // a second Start while this one runs is refused
-                EXPECT_TRUE(game->Start() == -1 || !game->IsBusy());
+            default: {  // a second Start is refused while the first thread is busy, and only then
+                // Busy only ever turns false before Start, so a game over before the call must start again.
+                const bool bOverBefore = !game->IsBusy();
+                const int nStarted = game->Start();
+                if (bOverBefore) {
+                    EXPECT_EQ(nStarted, 0) << "round " << rounds;
+                }
+                if (nStarted == 0) {
+                    EXPECT_EQ(owner.Oldest(), nullptr) << "round " << rounds;  // its boxes were all answered
+                }
+                EXPECT_LE(CWorkerThread::GetLiveThreadCount(), 1) << "round " << rounds;
                 ASSERT_TRUE(StopServingBoxes(*game, owner)) << "round " << rounds;
+            }
         }
         game.reset();
+        // The game's thread ended with it: nothing of this round can touch the next.
+        ASSERT_EQ(CWorkerThread::GetLiveThreadCount(), 0) << "round " << rounds;
     }
     g_records.SetDefaults();
     EXPECT_GE(rounds, 200);

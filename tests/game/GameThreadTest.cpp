@@ -1,6 +1,7 @@
 // The game thread against a fake owner and clock: dealing, checking, completion, records, stops, teardown.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 
 #include "TestFiles.h"
@@ -127,6 +128,18 @@ TEST_F(GameThreadTest, IncompleteBoardIsCheckedAndMarkedButGoesOn) {
     EXPECT_TRUE(m_owner.Texts().empty());
 }
 
+TEST_F(GameThreadTest, IdleGameDoesNotWakeUpUntilTheBoardChanges) {
+    StartGame(0);
+    ASSERT_TRUE(Eventually([&] { return m_game.IsParked(); }));
+    const std::uint64_t parked = m_game.GetWakeUps();
+    // A loop that looked every 10 ms would have woken some thirty times by now.
+    EXPECT_TRUE(NeverWithin(std::chrono::milliseconds(300), [&] { return m_game.GetWakeUps() != parked; }))
+        << m_game.GetWakeUps() - parked << " wake-ups";
+    m_game.MarkChanged();
+    ASSERT_TRUE(Eventually([&] { return m_game.GetWakeUps() > parked && m_game.IsParked(); }));
+    EXPECT_EQ(m_game.m_bChanged.load(), 0);
+}
+
 TEST_F(GameThreadTest, CompletionWithoutRecordStoresTheTruncatedSeconds) {
     CompleteAfter(41'999);
     EXPECT_EQ(m_owner.Texts(), std::vector<std::string>{"完成です。おめでとうございます"});
@@ -218,6 +231,7 @@ TEST_F(GameThreadTest, DestroyingTheGameAbandonsAnOpenBox) {
         ASSERT_TRUE(m_owner.WaitForBoxes(1));
         box = m_owner.Oldest();
     }
+    EXPECT_EQ(CWorkerThread::GetLiveThreadCount(), 0);  // joined before the game was gone
     EXPECT_TRUE(box->IsAbandoned());
     EXPECT_FALSE(box->IsClosed());
 }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/Prompts.h"
 #include "ui/Resources.h"
 
 CDialog::CDialog(int nIDTemplate, QWidget* pParent) : QDialog(pParent) {
@@ -111,8 +112,7 @@ void CDialog::BuildControls(const CDialogTemplate& tmpl) {
 
 int CDialog::DoModal() {
     InitOnce();
-    // exec shows the dialog itself: a dialog already shown would not become modal.
-    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+    return prompts::RunModal(*this);
 }
 
 void CDialog::Create() {

@@ -1,6 +1,4 @@
 // Create-mode commands against temporary files, and the version and settings dialogs.
-#include <QTimer>
-
 #include "WindowFixture.h"
 #include "board/RuleChecker.h"
 
@@ -51,36 +49,25 @@ TEST_F(CommandsTest, LoadChangesDigitsOnlyAndCheckRefreshesTheMarks) {
     EXPECT_EQ(m_dlg->m_board.GetBlock(0, 0)->m_nConflict[0], 0);
 }
 
-// Runs `action`, closing whatever modal dialog it opens with `key`; answers the dialog's title.
-QString CloseModalWith(Qt::Key key, const std::function<void()>& action) {
-    QString title;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) return;
-        title = modal->windowTitle();
-        QTest::keyClick(modal, key);
-    });
-    closer.start(1);
-    action();
-    return title;
-}
-
 TEST_F(CommandsTest, VersionItemOpensTheVersionDialogForItsIdsOnly) {
+    AnswerModals([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
     for (unsigned id : {0x0010u, 0x0017u, 0x001Fu}) {
-        EXPECT_EQ(CloseModalWith(Qt::Key_Return, [&] { m_dlg->OnSysCommand(id); }),
-                  QStringLiteral("Pelumoのﾊﾞｰｼﾞｮﾝ情報"))
-            << id;
+        m_modals.clear();
+        m_dlg->OnSysCommand(id);
+        EXPECT_EQ(m_modals, std::vector<QString>{QStringLiteral("Pelumoのﾊﾞｰｼﾞｮﾝ情報")}) << id;
     }
-    for (unsigned id : {0x0020u, 0xF060u}) {
-        EXPECT_EQ(CloseModalWith(Qt::Key_Escape, [&] { m_dlg->OnSysCommand(id); }), QString()) << id;
-    }
+    m_modals.clear();
+    for (unsigned id : {0x0020u, 0xF060u}) m_dlg->OnSysCommand(id);
+    EXPECT_TRUE(m_modals.empty());
 }
 
 TEST_F(CommandsTest, SettingsDialogClosesWithOkOrEscape) {
     Click(IDOK);
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-        EXPECT_EQ(CloseModalWith(key, [&] { Click(1015); }), QStringLiteral("設定"));
+        m_modals.clear();
+        AnswerModals([key](QDialog& dialog) { QTest::keyClick(&dialog, key); });
+        Click(1015);
+        EXPECT_EQ(m_modals, std::vector<QString>{QStringLiteral("設定")});
         EXPECT_EQ(m_dlg->m_nMode, CMainDlg::kTitleMode);
     }
 }

@@ -1,4 +1,5 @@
-// The main dialog on a temporary executable folder, with its boxes and file dialogs answered by the test.
+// The main dialog on a temporary executable folder, with its boxes, file dialogs and modal dialogs answered
+// by the test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -49,8 +50,22 @@ protected:
         m_dlg.reset();
         prompts::SetMessageHook({});
         prompts::SetFileHook({});
+        prompts::SetModalHook({});
         platform::SetExecutableDirectoryForTesting("");
         g_records.SetDefaults();
+    }
+
+    // From now on each modal dialog is shown without a loop of its own, `answer` acts on it as the user
+    // would, and it must have closed by then; its title goes to m_modals.
+    void AnswerModals(std::function<void(QDialog&)> answer) {
+        prompts::SetModalHook([this, answer](CDialog& dialog) {
+            m_modals.push_back(dialog.windowTitle());
+            dialog.show();
+            answer(dialog);
+            EXPECT_FALSE(dialog.isVisible()) << "still open: " << dialog.windowTitle().toStdString();
+            dialog.hide();
+            return dialog.result() == QDialog::Accepted ? IDOK : IDCANCEL;
+        });
     }
 
     QWidget* Item(int nID) { return m_dlg->GetDlgItem(nID); }
@@ -87,5 +102,6 @@ protected:
     std::vector<std::string> m_messages;
     std::vector<bool> m_fileDialogs;
     std::optional<std::string> m_nextFile;
+    std::vector<QString> m_modals;
     std::unique_ptr<CMainDlg> m_dlg;
 };

@@ -73,23 +73,32 @@ TEST_F(WindowTest, TimerOneTakesTheFocusBackOutsideTitleMode) {
     EXPECT_TRUE(m_dlg->hasFocus());
 }
 
-TEST_F(WindowTest, TitleModeSwallowsEveryKey) {
-    for (Qt::Key key : {Qt::Key_Right, Qt::Key_5, Qt::Key_Space, Qt::Key_Delete, Qt::Key_Tab, Qt::Key_Return,
-                        Qt::Key_Escape}) {
+// Screens on which no key may act: the dialog stays, in its mode, with the cursor and the board untouched.
+struct KeyGateRow {
+    const char* name;
+    int enterButton;  // clicked first; 0 for none
+    int mode;
+};
+
+class KeyGateTest : public WindowTest, public ::testing::WithParamInterface<KeyGateRow> {};
+
+TEST_P(KeyGateTest, SwallowsEveryKey) {
+    if (GetParam().enterButton != 0) Click(GetParam().enterButton);
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_5, Qt::Key_Space, Qt::Key_Delete, Qt::Key_Tab,
+                        Qt::Key_Return, Qt::Key_Escape}) {
         Key(key);
     }
     EXPECT_TRUE(m_dlg->isVisible());
+    EXPECT_EQ(m_dlg->m_nMode, GetParam().mode);
     EXPECT_EQ(m_dlg->m_board.m_nCursorX, 0);
+    EXPECT_EQ(m_dlg->m_board.m_nCursorY, 0);
     EXPECT_EQ(m_dlg->m_board.GetDigit(0, 0), 0);
 }
 
-TEST_F(WindowTest, PlayModeWithoutAGameSwallowsEveryKey) {
-    Click(1013);
-    for (Qt::Key key : {Qt::Key_Right, Qt::Key_5, Qt::Key_Escape, Qt::Key_Return}) Key(key);
-    EXPECT_EQ(m_dlg->m_nMode, CMainDlg::kPlayMode);
-    EXPECT_TRUE(m_dlg->isVisible());
-    EXPECT_EQ(m_dlg->m_board.m_nCursorX, 0);
-}
+INSTANTIATE_TEST_SUITE_P(Screens, KeyGateTest,
+                         ::testing::Values(KeyGateRow{"TitleMode", 0, CMainDlg::kTitleMode},
+                                           KeyGateRow{"PlayModeWithoutAGame", 1013, CMainDlg::kPlayMode}),
+                         [](const ::testing::TestParamInfo<KeyGateRow>& info) { return info.param.name; });
 
 TEST_F(WindowTest, CreateModeKeys) {
     Click(1014);

@@ -1,6 +1,11 @@
 // Create-mode commands against temporary files, and the version and settings dialogs.
+#include <QMenu>
+#include <QPointer>
+#include <algorithm>
+
 #include "WindowFixture.h"
 #include "board/RuleChecker.h"
+#include "res/Strings.h"
 
 namespace {
 
@@ -59,6 +64,50 @@ TEST_F(CommandsTest, VersionItemOpensTheVersionDialogForItsIdsOnly) {
     m_modals.clear();
     for (unsigned id : {0x0020u, 0xF060u}) m_dlg->OnSysCommand(id);
     EXPECT_TRUE(m_modals.empty());
+}
+
+// Clicks the item named `text` in each menu that opens, once the menu's own loop serves it; keeps the items
+// of the menus seen.
+class MenuClicker : public QObject {
+public:
+    explicit MenuClicker(QString text) : m_text(std::move(text)) { qApp->installEventFilter(this); }
+    ~MenuClicker() override { qApp->removeEventFilter(this); }
+
+    std::vector<QString> m_items;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (menu != nullptr && event->type() == QEvent::Show) {
+            for (QAction* action : menu->actions()) m_items.push_back(action->text());
+            QMetaObject::invokeMethod(
+                this,
+                [this, menu = QPointer<QMenu>(menu)] {
+                    if (menu == nullptr) return;
+                    for (QAction* action : menu->actions()) {
+                        if (action->text() == m_text) {
+                            QTest::mouseClick(menu, Qt::LeftButton, {},
+                                              menu->actionGeometry(action).center());
+                        }
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QString m_text;
+};
+
+TEST_F(CommandsTest, RightClickMenuCarriesTheVersionItem) {
+    const QString item = QString::fromStdString(LoadResourceString(IDS_ABOUTBOX));
+    AnswerModals([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
+    MenuClicker clicker(item);
+    // Through the window system, as a user's click comes, so that the press turns into a menu request.
+    QTest::mouseClick(m_dlg->windowHandle(), Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(std::count(clicker.m_items.begin(), clicker.m_items.end(), item) == 1);
+    EXPECT_EQ(m_modals, std::vector<QString>{QStringLiteral("Pelumoのﾊﾞｰｼﾞｮﾝ情報")});
 }
 
 TEST_F(CommandsTest, SettingsDialogClosesWithOkOrEscape) {

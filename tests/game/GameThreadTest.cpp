@@ -38,7 +38,7 @@ protected:
         std::set<std::pair<int, int>> blanks;
         for (int y = 0; y < 9; ++y)
             for (int x = 0; x < 9; ++x) {
-                const bool given = m_board.GetBlock(x / 3, y / 3)->m_nGiven[(x % 3) * 3 + y % 3] != 0;
+                const bool given = m_board.IsGiven(x, y);
                 if (m_board.GetDigit(x, y) == 0) {
                     EXPECT_FALSE(given);
                     blanks.insert({x, y});

@@ -48,10 +48,10 @@ TEST_F(CommandsTest, LoadChangesDigitsOnlyAndCheckRefreshesTheMarks) {
     m_nextFile = m_dir.File("solved.ini");
     Click(1002);
     EXPECT_EQ(BoardToText(m_dlg->m_board), kSolvedRows);
-    EXPECT_EQ(m_dlg->m_board.GetBlock(2, 2)->m_nGiven[8], 1);
-    EXPECT_EQ(m_dlg->m_board.GetBlock(0, 0)->m_nConflict[0], 1);  // no check on load
+    EXPECT_TRUE(m_dlg->m_board.IsGiven(8, 8));
+    EXPECT_TRUE(m_dlg->m_board.IsConflict(0, 0));  // no check on load
     Click(1003);
-    EXPECT_EQ(m_dlg->m_board.GetBlock(0, 0)->m_nConflict[0], 0);
+    EXPECT_FALSE(m_dlg->m_board.IsConflict(0, 0));
 }
 
 TEST_F(CommandsTest, VersionItemOpensTheVersionDialogForItsIdsOnly) {

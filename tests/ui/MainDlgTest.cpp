@@ -132,15 +132,13 @@ TEST_F(WindowTest, TypedRepeatIsMarkedAtOnceAndDeleteClearsTheMarks) {
     Key(Qt::Key_5);
     MoveTo(7, 4);
     Key(Qt::Key_5);
-    auto conflict = [this](int x, int y) {
-        return m_dlg->m_board.GetBlock(x / 3, y / 3)->m_nConflict[(x % 3) * 3 + y % 3];
-    };
-    EXPECT_EQ(conflict(1, 4), 1);
-    EXPECT_EQ(conflict(7, 4), 1);
+    auto conflict = [this](int x, int y) { return m_dlg->m_board.IsConflict(x, y); };
+    EXPECT_TRUE(conflict(1, 4));
+    EXPECT_TRUE(conflict(7, 4));
     m_dlg->m_game.m_bChanged = 0;
     Key(Qt::Key_Delete);
-    EXPECT_EQ(conflict(1, 4), 0);
-    EXPECT_EQ(conflict(7, 4), 0);
+    EXPECT_FALSE(conflict(1, 4));
+    EXPECT_FALSE(conflict(7, 4));
     EXPECT_EQ(m_dlg->m_game.m_bChanged.load(), 0);  // Delete does not tell the game thread
 }
 
@@ -151,7 +149,7 @@ TEST_F(WindowTest, GivenCellsRefuseEditingButTheMarksAreRefreshed) {
     m_dlg->m_board.SetDigit(5, 0, 3);  // a repeat nobody has checked yet
     for (Qt::Key key : {Qt::Key_8, Qt::Key_Space, Qt::Key_Delete}) Key(key);
     EXPECT_EQ(m_dlg->m_board.GetDigit(0, 0), 3);
-    EXPECT_EQ(m_dlg->m_board.GetBlock(0, 0)->m_nConflict[0], 1);
+    EXPECT_TRUE(m_dlg->m_board.IsConflict(0, 0));
 }
 
 TEST_F(WindowTest, EnterIsTheDefaultButtonAndEscapeEndsTheDialog) {

@@ -80,6 +80,10 @@ struct KeyGateRow {
     int mode;
 };
 
+void PrintTo(const KeyGateRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class KeyGateTest : public WindowTest, public ::testing::WithParamInterface<KeyGateRow> {};
 
 TEST_P(KeyGateTest, SwallowsEveryKey) {

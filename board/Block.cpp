@@ -28,7 +28,7 @@ void CBlock::ClearConflicts() {
 }
 
 void CBlock::ClearDigit(int cx, int cy) {
-    m_nDigit[cx * 3 + cy] = 0;
+    m_nDigit[CellIndex(cx, cy)] = 0;
 }
 
 void CBlock::MarkAllGiven() {

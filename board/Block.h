@@ -1,6 +1,12 @@
 // One 3 x 3 block of the board: per cell a digit, a conflict mark and a given mark, indexed cx * 3 + cy.
 #pragma once
 
+// Where cell (cx, cy) of a block lies in the block's arrays, each coordinate 0..2; the board keeps its blocks
+// in the same order, so it is also where block (bx, by) lies in the board's.
+constexpr int CellIndex(int cx, int cy) {
+    return cx * 3 + cy;
+}
+
 class CBlock {
 public:
     CBlock();

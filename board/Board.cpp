@@ -7,8 +7,9 @@ bool OnBoard(int x, int y) {
     return x >= 0 && x < CBoard::GetSize() && y >= 0 && y < CBoard::GetSize();
 }
 
-int CellIndex(int x, int y) {
-    return (x % CBlock::GetSize()) * CBlock::GetSize() + (y % CBlock::GetSize());
+// Where cell (x, y) of the board lies in its block.
+int CellOf(int x, int y) {
+    return CellIndex(x % CBlock::GetSize(), y % CBlock::GetSize());
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ CBoard& CBoard::operator=(const CBoard& src) {
 
 CBlock* CBoard::GetBlock(int bx, int by) {
     if (bx < 0 || bx > 2 || by < 0 || by > 2) return nullptr;
-    return &m_blocks[bx * 3 + by];
+    return &m_blocks[CellIndex(bx, by)];
 }
 
 const CBlock* CBoard::GetBlock(int bx, int by) const {
@@ -59,16 +60,24 @@ void CBoard::MoveDown() {
 
 void CBoard::SetDigit(int x, int y, int nDigit) {
     if (!OnBoard(x, y) || nDigit < 0 || nDigit > 9) return;
-    GetBlock(x / 3, y / 3)->m_nDigit[CellIndex(x, y)] = nDigit;
+    GetBlock(x / 3, y / 3)->m_nDigit[CellOf(x, y)] = nDigit;
 }
 
 void CBoard::SetGiven(int x, int y, int nGiven) {
     if (!OnBoard(x, y)) return;
-    GetBlock(x / 3, y / 3)->m_nGiven[CellIndex(x, y)] = nGiven;
+    GetBlock(x / 3, y / 3)->m_nGiven[CellOf(x, y)] = nGiven;
 }
 
 int CBoard::GetDigit(int x, int y) const {
-    return OnBoard(x, y) ? GetBlock(x / 3, y / 3)->m_nDigit[CellIndex(x, y)] : 0;
+    return OnBoard(x, y) ? GetBlock(x / 3, y / 3)->m_nDigit[CellOf(x, y)] : 0;
+}
+
+bool CBoard::IsGiven(int x, int y) const {
+    return OnBoard(x, y) && GetBlock(x / 3, y / 3)->m_nGiven[CellOf(x, y)] != 0;
+}
+
+bool CBoard::IsConflict(int x, int y) const {
+    return OnBoard(x, y) && GetBlock(x / 3, y / 3)->m_nConflict[CellOf(x, y)] != 0;
 }
 
 void CBoard::MarkAllGiven() {

@@ -29,6 +29,9 @@ public:
     void SetDigit(int x, int y, int nDigit);
     void SetGiven(int x, int y, int nGiven);
     int GetDigit(int x, int y) const;  // 0 outside the board
+    // The cell's marks; false outside the board.
+    bool IsGiven(int x, int y) const;
+    bool IsConflict(int x, int y) const;
 
     void MarkAllGiven();
     void ClearConflicts();

@@ -30,7 +30,7 @@ bool CRuleChecker::CheckColumn(CBlock* apBlocks[3], int cx) {
     int cells[9];
     for (int i = 0; i < 9; ++i) {
         blocks[i] = apBlocks[i / 3];
-        cells[i] = cx * 3 + i % 3;
+        cells[i] = CellIndex(cx, i % 3);
     }
     const UnitResult result = CheckUnit(blocks, cells);
     return result.bFull && !result.bRepeat;
@@ -41,7 +41,7 @@ bool CRuleChecker::CheckRow(CBlock* apBlocks[3], int cy) {
     int cells[9];
     for (int i = 0; i < 9; ++i) {
         blocks[i] = apBlocks[i / 3];
-        cells[i] = (i % 3) * 3 + cy;
+        cells[i] = CellIndex(i % 3, cy);
     }
     const UnitResult result = CheckUnit(blocks, cells);
     return result.bFull && !result.bRepeat;
@@ -55,7 +55,8 @@ inline void ForEachCell(Visit visit) {
     for (int bx = 0; bx < 3; ++bx)
         for (int by = 0; by < 3; ++by)
             for (int cx = 0; cx < 3; ++cx)
-                for (int cy = 0; cy < 3; ++cy) visit(bx * 3 + by, cx * 3 + cy, bx * 3 + cx, by * 3 + cy);
+                for (int cy = 0; cy < 3; ++cy)
+                    visit(CellIndex(bx, by), CellIndex(cx, cy), bx * 3 + cx, by * 3 + cy);
 }
 
 }  // namespace

@@ -37,10 +37,12 @@ int CWorkerThread::Start() {
         m_tasks.clear();
     }
     m_bThreadAlive = 1;
+    ++s_nLiveThreads;
     try {
         m_thread = std::thread(&CWorkerThread::ThreadEntry, this);
     } catch (const std::system_error&) {
         m_bThreadAlive = 0;
+        --s_nLiveThreads;
         return -1;
     }
     return 0;
@@ -91,6 +93,7 @@ void CWorkerThread::ThreadEntry(CWorkerThread* pThis) {
     }
     pThis->m_signal.notify_all();
     pThis->m_bThreadAlive = 0;
+    --s_nLiveThreads;  // the object may be gone from here on
 }
 
 bool CWorkerThread::WaitForEnd(std::chrono::milliseconds timeout) {
@@ -119,12 +122,14 @@ void CWorkerThread::EndJob() {
 
 void CWorkerThread::Poll() {
     if (m_bWaiting.load() != 0) {
+        // Nothing but a stop, a posted task or a new start changes anything here: wait for them alone.
         do {
             RunPostedTasks();
             {
                 std::unique_lock<std::mutex> lock(m_signalLock);
-                m_signal.wait_for(lock, std::chrono::milliseconds(10),
-                                  [this] { return m_bStopRequest.load() != 0 || !m_tasks.empty(); });
+                Park(lock, [this] {
+                    return m_bStopRequest.load() != 0 || !m_tasks.empty() || m_bWaiting.load() == 0;
+                });
             }
             if (m_bStopRequest.load() != 0) EndJob();
         } while (m_bWaiting.load() != 0);
@@ -135,7 +140,16 @@ void CWorkerThread::Poll() {
 
 void CWorkerThread::WaitForSignal(const std::function<bool()>& ready) {
     std::unique_lock<std::mutex> lock(m_signalLock);
-    m_signal.wait(lock, [&] { return ready() || m_bStopRequest.load() != 0 || !m_tasks.empty(); });
+    Park(lock, [&] { return ready() || m_bStopRequest.load() != 0 || !m_tasks.empty(); });
+}
+
+void CWorkerThread::Park(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done) {
+    while (!done()) {
+        m_bParked = true;
+        m_signal.wait(lock);
+        m_bParked = false;
+        ++m_nWakeUps;
+    }
 }
 
 void CWorkerThread::Signal() {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -43,6 +44,13 @@ public:
     // Requests the stop, abandons a message box the job waits on, and joins the thread. A derived class calls
     // it first thing in its destructor, before its own members go. Nothing can be started afterwards.
     void Shutdown();
+
+    // Observation for tests. The wake-ups count every return from the job's waits (WaitForSignal and the
+    // waiting phase of Poll) whatever its cause; parked holds while the job is blocked in one of them.
+    std::uint64_t GetWakeUps() const { return m_nWakeUps.load(); }
+    bool IsParked() const { return m_bParked.load(); }
+    // Threads of all jobs that were started and have not yet finished their last step on their job.
+    static int GetLiveThreadCount() { return s_nLiveThreads.load(); }
 
     virtual void SetStatusText(unsigned nID);
     virtual void SetStatusText(std::string strText);
@@ -83,6 +91,8 @@ private:
     static void ThreadEntry(CWorkerThread* pThis);
     void RunPostedTasks();
     [[noreturn]] void EndJob();
+    // Blocks on the signal, under `lock`, until `done` answers true.
+    void Park(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done);
 
     std::thread m_thread;
     std::atomic<int> m_bThreadAlive{0};  // from Start until ThreadEntry returns
@@ -92,6 +102,9 @@ private:
     std::mutex m_signalLock;
     std::condition_variable m_signal;
     std::deque<std::function<void()>> m_tasks;
+    std::atomic<std::uint64_t> m_nWakeUps{0};
+    std::atomic<bool> m_bParked{false};
+    static inline std::atomic<int> s_nLiveThreads{0};
 
     std::mutex m_boxLock;
     std::shared_ptr<CMessageRequest> m_pendingBox;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/Prompts.h"
 #include "ui/Resources.h"
 
 namespace {
@@ -161,8 +162,7 @@ void CDialog::BuildControls(const CDialogTemplate& tmpl) {
 
 int CDialog::DoModal() {
     InitOnce();
-    // exec shows the dialog itself: a dialog already shown would not become modal.
-    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+    return prompts::RunModal(*this);
 }
 
 void CDialog::Create() {

@@ -14,7 +14,7 @@ class CDialog : public QDialog {
 public:
     explicit CDialog(int nIDTemplate, QWidget* pParent = nullptr);
 
-    // Runs the dialog modally; answers IDOK or IDCANCEL.
+    // Runs the dialog modally, through the prompts seam; answers IDOK or IDCANCEL.
     int DoModal();
     // Shows the dialog without a modal loop of its own (the caller's loop serves it), after OnInitDialog.
     void Create();

@@ -12,6 +12,7 @@
 #include "res/Strings.h"
 #include "storage/ProfileFile.h"
 #include "storage/RecordStore.h"
+#include "storage/StageBank.h"
 #include "ui/NumberPad.h"
 #include "ui/Prompts.h"
 #include "ui/Resources.h"
@@ -173,12 +174,8 @@ void CMainDlg::OnTitleStart() {
 
 void CMainDlg::LoadStageBank() {
     std::string missing;
-    for (int n = 1; n <= 10; ++n) {
-        const std::string name = "stage" + std::to_string(n) + ".ini";
-        const std::string path = GetModuleDirectory() + "data/" + name;
-        if (::access(path.c_str(), R_OK) != 0) missing += "\n" + path;
-        m_stageBank[n - 1].LoadFromFile(path);  // the bank is the window's alone; the game has its own board
-    }
+    // The bank is the window's alone (the game has its own board): no lock.
+    for (const std::string& path : ::LoadStageBank(m_stageBank)) missing += "\n" + path;
     if (!missing.empty()) prompts::MessageBox(this, "ステージファイルが見つかりません:" + missing);
 }
 

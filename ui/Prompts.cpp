@@ -1,9 +1,11 @@
-// Message boxes and file dialogs, with the hooks that tests set.
+// Message boxes, file dialogs and modal dialogs, with the hooks that tests set.
 #include "ui/Prompts.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+
+#include "ui/Dialog.h"
 
 namespace prompts {
 
@@ -11,6 +13,7 @@ namespace {
 
 MessageHook g_messageHook;
 FileHook g_fileHook;
+ModalHook g_modalHook;
 
 }  // namespace
 
@@ -41,12 +44,22 @@ std::optional<std::string> AskFileName(QWidget* pParent, bool bSave) {
     return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
 }
 
+int RunModal(CDialog& dialog) {
+    if (g_modalHook) return g_modalHook(dialog);
+    // exec shows the dialog itself: a dialog already shown would not become modal.
+    return dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
 void SetMessageHook(MessageHook hook) {
     g_messageHook = std::move(hook);
 }
 
 void SetFileHook(FileHook hook) {
     g_fileHook = std::move(hook);
+}
+
+void SetModalHook(ModalHook hook) {
+    g_modalHook = std::move(hook);
 }
 
 }  // namespace prompts

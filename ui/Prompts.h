@@ -1,4 +1,4 @@
-// The one way to message boxes and file dialogs, so that tests can answer them in advance.
+// The one way to message boxes, file dialogs and modal dialogs, so that tests can answer them in advance.
 #pragma once
 
 #include <QString>
@@ -7,6 +7,7 @@
 #include <string>
 
 class QWidget;
+class CDialog;
 
 namespace prompts {
 
@@ -17,10 +18,16 @@ void MessageBox(QWidget* pParent, const std::string& strText);
 // Empty when the user cancelled.
 std::optional<std::string> AskFileName(QWidget* pParent, bool bSave);
 
-// Tests: replace the boxes and the file dialogs; an empty function brings back the real ones.
+// Runs a dialog of ours modally, after its initialisation; answers IDOK or IDCANCEL.
+int RunModal(CDialog& dialog);
+
+// Tests: replace the boxes, the file dialogs and the modal loops of dialogs; an empty function brings back
+// the real ones.
 using MessageHook = std::function<void(QWidget*, const std::string&)>;
 using FileHook = std::function<std::optional<std::string>(QWidget*, bool)>;
+using ModalHook = std::function<int(CDialog&)>;
 void SetMessageHook(MessageHook hook);
 void SetFileHook(FileHook hook);
+void SetModalHook(ModalHook hook);
 
 }  // namespace prompts

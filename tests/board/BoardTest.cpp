@@ -33,6 +33,8 @@ TEST(Board, CellsAreAddressedColumnMajor) {
         board.SetDigit(c.x, c.y, 7);
         EXPECT_EQ(board.m_blocks[c.block].m_nDigit[c.cell], 7) << c.x << "," << c.y;
         EXPECT_EQ(board.GetBlock(c.x / 3, c.y / 3), &board.m_blocks[c.block]);
+        EXPECT_EQ(CellIndex(c.x / 3, c.y / 3), c.block);
+        EXPECT_EQ(CellIndex(c.x % 3, c.y % 3), c.cell);
     }
 }
 
@@ -88,6 +90,19 @@ TEST(Board, SetGivenStoresAnyValue) {
     EXPECT_EQ(board.GetBlock(0, 0)->m_nGiven[4], 5);
     board.MarkAllGiven();
     for (const CBlock& block : board.m_blocks) EXPECT_EQ(Sum(block.m_nGiven), 9);
+}
+
+TEST(Board, MarkQueriesReadTheirOwnCellOnly) {
+    CBoard board;
+    board.m_blocks[5].m_nGiven[4] = 1;     // cell (4, 7)
+    board.m_blocks[6].m_nConflict[6] = 1;  // cell (8, 0)
+    for (int y = -1; y <= 9; ++y)
+        for (int x = -1; x <= 9; ++x) {
+            EXPECT_EQ(board.IsGiven(x, y), x == 4 && y == 7) << x << "," << y;
+            EXPECT_EQ(board.IsConflict(x, y), x == 8 && y == 0) << x << "," << y;
+        }
+    board.SetGiven(0, 0, 5);  // any nonzero value marks the cell
+    EXPECT_TRUE(board.IsGiven(0, 0));
 }
 
 TEST(Board, AssignmentCopiesCellsButKeepsTheCursor) {

@@ -7,7 +7,7 @@
 namespace {
 
 bool Conflict(CBoard& board, int x, int y) {
-    return board.GetBlock(x / 3, y / 3)->m_nConflict[(x % 3) * 3 + y % 3];
+    return board.IsConflict(x, y);
 }
 
 int ConflictCount(CBoard& board) {

@@ -7,11 +7,13 @@
 
 #include "TestFiles.h"
 #include "game/Deal.h"
-#include "game/FakeOwner.h"
 #include "game/GameThread.h"
 #include "solver/Dealer.h"
 #include "solver/Solver.h"
 #include "storage/RecordStore.h"
+#include "support/FakeOwner.h"
+#include "support/FakeTime.h"
+#include "support/Waits.h"
 
 namespace {
 

@@ -4,21 +4,19 @@
 #include <random>
 
 #include "TestFiles.h"
-#include "game/FakeOwner.h"
 #include "game/GameThread.h"
 #include "storage/RecordStore.h"
+#include "support/FakeOwner.h"
+#include "support/FakeTime.h"
+#include "support/Waits.h"
 
 namespace {
 
 // Stops the game as the Stop button does, answering the boxes it shows meanwhile; false after five seconds.
 bool StopServingBoxes(CGameThread& game, FakeOwner& owner) {
     game.RequestStop();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!game.WaitForEnd(std::chrono::milliseconds(1))) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        owner.CloseOldest();
-    }
-    return true;
+    return Eventually([&] { return game.WaitForEnd(std::chrono::milliseconds(1)); },
+                      [&] { owner.CloseOldest(); });
 }
 
 TEST(GameStress, ManyGamesInVariedInterleavingsEndCleanly) {
@@ -69,11 +67,23 @@ TEST(GameStress, ManyGamesInVariedInterleavingsEndCleanly) {
                 owner.CloseOldest();
                 game.reset();
                 break;
-            default:  // a second Start while this one runs is refused
-                EXPECT_TRUE(game->Start() == -1 || !game->IsBusy());
+            default: {  // a second Start is refused while the first thread is busy, and only then
+                // Busy only ever turns false before Start, so a game over before the call must start again.
+                const bool bOverBefore = !game->IsBusy();
+                const int nStarted = game->Start();
+                if (bOverBefore) {
+                    EXPECT_EQ(nStarted, 0) << "round " << rounds;
+                }
+                if (nStarted == 0) {
+                    EXPECT_EQ(owner.Oldest(), nullptr) << "round " << rounds;  // its boxes were all answered
+                }
+                EXPECT_LE(CWorkerThread::GetLiveThreadCount(), 1) << "round " << rounds;
                 ASSERT_TRUE(StopServingBoxes(*game, owner)) << "round " << rounds;
+            }
         }
         game.reset();
+        // The game's thread ended with it: nothing of this round can touch the next.
+        ASSERT_EQ(CWorkerThread::GetLiveThreadCount(), 0) << "round " << rounds;
     }
     g_records.SetDefaults();
     EXPECT_GE(rounds, 200);

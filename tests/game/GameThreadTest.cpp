@@ -1,12 +1,15 @@
 // The game thread against a fake owner and clock: dealing, checking, completion, records, stops, teardown.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 
 #include "TestFiles.h"
-#include "game/FakeOwner.h"
 #include "game/GameThread.h"
 #include "storage/RecordStore.h"
+#include "support/FakeOwner.h"
+#include "support/FakeTime.h"
+#include "support/Waits.h"
 
 namespace {
 
@@ -35,7 +38,7 @@ protected:
         std::set<std::pair<int, int>> blanks;
         for (int y = 0; y < 9; ++y)
             for (int x = 0; x < 9; ++x) {
-                const bool given = m_board.GetBlock(x / 3, y / 3)->m_nGiven[(x % 3) * 3 + y % 3] != 0;
+                const bool given = m_board.IsGiven(x, y);
                 if (m_board.GetDigit(x, y) == 0) {
                     EXPECT_FALSE(given);
                     blanks.insert({x, y});
@@ -123,6 +126,18 @@ TEST_F(GameThreadTest, IncompleteBoardIsCheckedAndMarkedButGoesOn) {
     }
     EXPECT_GE(marks, 2);
     EXPECT_TRUE(m_owner.Texts().empty());
+}
+
+TEST_F(GameThreadTest, IdleGameDoesNotWakeUpUntilTheBoardChanges) {
+    StartGame(0);
+    ASSERT_TRUE(Eventually([&] { return m_game.IsParked(); }));
+    const std::uint64_t parked = m_game.GetWakeUps();
+    // A loop that looked every 10 ms would have woken some thirty times by now.
+    EXPECT_TRUE(NeverWithin(std::chrono::milliseconds(300), [&] { return m_game.GetWakeUps() != parked; }))
+        << m_game.GetWakeUps() - parked << " wake-ups";
+    m_game.MarkChanged();
+    ASSERT_TRUE(Eventually([&] { return m_game.GetWakeUps() > parked && m_game.IsParked(); }));
+    EXPECT_EQ(m_game.m_bChanged.load(), 0);
 }
 
 TEST_F(GameThreadTest, CompletionWithoutRecordStoresTheTruncatedSeconds) {
@@ -216,6 +231,7 @@ TEST_F(GameThreadTest, DestroyingTheGameAbandonsAnOpenBox) {
         ASSERT_TRUE(m_owner.WaitForBoxes(1));
         box = m_owner.Oldest();
     }
+    EXPECT_EQ(CWorkerThread::GetLiveThreadCount(), 0);  // joined before the game was gone
     EXPECT_TRUE(box->IsAbandoned());
     EXPECT_FALSE(box->IsClosed());
 }

@@ -1,8 +1,8 @@
 // The stopwatch's pause: the paused time is not counted, and a pause holds across reads.
 #include <gtest/gtest.h>
 
-#include "game/FakeOwner.h"
 #include "game/Stopwatch.h"
+#include "support/FakeTime.h"
 
 namespace {
 

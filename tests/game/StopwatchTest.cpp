@@ -1,8 +1,8 @@
 // The stopwatch on a clock the test moves: lazy accumulation, restarts, and the 32-bit total.
 #include <gtest/gtest.h>
 
-#include "game/FakeOwner.h"
 #include "game/Stopwatch.h"
+#include "support/FakeTime.h"
 
 namespace {
 

@@ -1,10 +1,12 @@
 // The worker thread base: start, stop through Poll, waiting, posted tasks, exceptions and teardown.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
+#include <thread>
 
-#include "game/FakeOwner.h"
 #include "game/WorkerThread.h"
+#include "support/Waits.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ TEST(WorkerThread, StopEndsTheJobAtItsNextPoll) {
 TEST(WorkerThread, IdleJobWaitsInsteadOfSpinning) {
     TestJob job;
     job.Start();
-    ASSERT_TRUE(Eventually([&] { return job.m_nPasses.load() == 1; }));
+    ASSERT_TRUE(Eventually([&] { return job.m_nPasses.load() == 1 && job.IsParked(); }));
     // Posted tasks wake the job for one pass each and run on the worker.
     std::atomic<int> ran{0};
     std::thread::id where;
@@ -73,10 +75,15 @@ TEST(WorkerThread, IdleJobWaitsInsteadOfSpinning) {
     ASSERT_TRUE(Eventually([&] { return !job.IsRunning(); }));
 }
 
-TEST(WorkerThread, WaitWithTextBlocksUntilStop) {
+TEST(WorkerThread, WaitWithTextBlocksUntilStopWithoutWakingUp) {
     TestJob job(TestJob::Mode::WaitWithText);
     job.Start();
-    ASSERT_TRUE(Eventually([&] { return job.m_bWaiting.load() == 1; }));
+    ASSERT_TRUE(Eventually([&] { return job.m_bWaiting.load() == 1 && job.IsParked(); }));
+    EXPECT_TRUE(NeverWithin(std::chrono::milliseconds(200), [&] { return job.GetWakeUps() != 0; }));
+    // A posted task still runs while the job waits, and it waits on afterwards.
+    std::atomic<bool> ran{false};
+    job.PostTask([&] { ran = true; });
+    ASSERT_TRUE(Eventually([&] { return ran.load() && job.IsParked(); }));
     EXPECT_TRUE(job.IsRunning());
     EXPECT_EQ(job.m_nStopClock.load(), 0);
     job.RequestStop();
@@ -117,11 +124,16 @@ TEST(WorkerThread, StopRequestedWhileIdleIsClearedByTheNextStart) {
 
 TEST(WorkerThread, DestroyingARunningJobJoinsItsThread) {
     for (int i = 0; i < 50; ++i) {
-        TestJob job(i % 2 ? TestJob::Mode::Loop : TestJob::Mode::WaitWithText);
-        job.Start();
-        if (i % 3 == 0) {
-            ASSERT_TRUE(Eventually([&] { return job.IsRunning(); }));
+        {
+            TestJob job(i % 2 ? TestJob::Mode::Loop : TestJob::Mode::WaitWithText);
+            job.Start();
+            if (i % 3 == 0) {
+                ASSERT_TRUE(Eventually([&] { return job.IsRunning(); }));
+            }
+            EXPECT_EQ(CWorkerThread::GetLiveThreadCount(), 1);
         }
+        // The destructor returned only after the thread's last step on the job: nothing can touch it now.
+        ASSERT_EQ(CWorkerThread::GetLiveThreadCount(), 0) << "round " << i;
     }
 }
 

@@ -1,8 +1,11 @@
 // Create-mode commands against temporary files, and the version and settings dialogs.
-#include <QTimer>
+#include <QMenu>
+#include <QPointer>
+#include <algorithm>
 
 #include "WindowFixture.h"
 #include "board/RuleChecker.h"
+#include "res/Strings.h"
 
 namespace {
 
@@ -45,42 +48,75 @@ TEST_F(CommandsTest, LoadChangesDigitsOnlyAndCheckRefreshesTheMarks) {
     m_nextFile = m_dir.File("solved.ini");
     Click(1002);
     EXPECT_EQ(BoardToText(m_dlg->m_board), kSolvedRows);
-    EXPECT_EQ(m_dlg->m_board.GetBlock(2, 2)->m_nGiven[8], 1);
-    EXPECT_EQ(m_dlg->m_board.GetBlock(0, 0)->m_nConflict[0], 1);  // no check on load
+    EXPECT_TRUE(m_dlg->m_board.IsGiven(8, 8));
+    EXPECT_TRUE(m_dlg->m_board.IsConflict(0, 0));  // no check on load
     Click(1003);
-    EXPECT_EQ(m_dlg->m_board.GetBlock(0, 0)->m_nConflict[0], 0);
-}
-
-// Runs `action`, closing whatever modal dialog it opens with `key`; answers the dialog's title.
-QString CloseModalWith(Qt::Key key, const std::function<void()>& action) {
-    QString title;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) return;
-        title = modal->windowTitle();
-        QTest::keyClick(modal, key);
-    });
-    closer.start(1);
-    action();
-    return title;
+    EXPECT_FALSE(m_dlg->m_board.IsConflict(0, 0));
 }
 
 TEST_F(CommandsTest, VersionItemOpensTheVersionDialogForItsIdsOnly) {
+    AnswerModals([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
     for (unsigned id : {0x0010u, 0x0017u, 0x001Fu}) {
-        EXPECT_EQ(CloseModalWith(Qt::Key_Return, [&] { m_dlg->OnSysCommand(id); }),
-                  QStringLiteral("Pelumoのﾊﾞｰｼﾞｮﾝ情報"))
-            << id;
+        m_modals.clear();
+        m_dlg->OnSysCommand(id);
+        EXPECT_EQ(m_modals, std::vector<QString>{QStringLiteral("Pelumoのﾊﾞｰｼﾞｮﾝ情報")}) << id;
     }
-    for (unsigned id : {0x0020u, 0xF060u}) {
-        EXPECT_EQ(CloseModalWith(Qt::Key_Escape, [&] { m_dlg->OnSysCommand(id); }), QString()) << id;
+    m_modals.clear();
+    for (unsigned id : {0x0020u, 0xF060u}) m_dlg->OnSysCommand(id);
+    EXPECT_TRUE(m_modals.empty());
+}
+
+// Clicks the item named `text` in each menu that opens, once the menu's own loop serves it; keeps the items
+// of the menus seen.
+class MenuClicker : public QObject {
+public:
+    explicit MenuClicker(QString text) : m_text(std::move(text)) { qApp->installEventFilter(this); }
+    ~MenuClicker() override { qApp->removeEventFilter(this); }
+
+    std::vector<QString> m_items;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (menu != nullptr && event->type() == QEvent::Show) {
+            for (QAction* action : menu->actions()) m_items.push_back(action->text());
+            QMetaObject::invokeMethod(
+                this,
+                [this, menu = QPointer<QMenu>(menu)] {
+                    if (menu == nullptr) return;
+                    for (QAction* action : menu->actions()) {
+                        if (action->text() == m_text) {
+                            QTest::mouseClick(menu, Qt::LeftButton, {},
+                                              menu->actionGeometry(action).center());
+                        }
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
     }
+
+private:
+    QString m_text;
+};
+
+TEST_F(CommandsTest, RightClickMenuCarriesTheVersionItem) {
+    const QString item = QString::fromStdString(LoadResourceString(IDS_ABOUTBOX));
+    AnswerModals([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
+    MenuClicker clicker(item);
+    // Through the window system, as a user's click comes, so that the press turns into a menu request.
+    QTest::mouseClick(m_dlg->windowHandle(), Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(std::count(clicker.m_items.begin(), clicker.m_items.end(), item) == 1);
+    EXPECT_EQ(m_modals, std::vector<QString>{QStringLiteral("Pelumoのﾊﾞｰｼﾞｮﾝ情報")});
 }
 
 TEST_F(CommandsTest, SettingsDialogClosesWithOkOrEscape) {
     Click(IDOK);
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-        EXPECT_EQ(CloseModalWith(key, [&] { Click(1015); }), QStringLiteral("設定"));
+        m_modals.clear();
+        AnswerModals([key](QDialog& dialog) { QTest::keyClick(&dialog, key); });
+        Click(1015);
+        EXPECT_EQ(m_modals, std::vector<QString>{QStringLiteral("設定")});
         EXPECT_EQ(m_dlg->m_nMode, CMainDlg::kTitleMode);
     }
 }

@@ -121,8 +121,12 @@ TEST_F(GameWindowTest, ClosingTheWindowDuringACompletionKeepsTheRecord) {
 TEST_F(GameWindowTest, DestroyingTheWindowDuringAGameIsSafe) {
     EnterPlayAndStart();
     Key(Qt::Key_Down);
+    Key(Qt::Key_5);  // a change under way as the window goes
+    ASSERT_EQ(CWorkerThread::GetLiveThreadCount(), 1);
     m_dlg.reset();
-    QApplication::processEvents();
+    // The game's thread ended before the window it reports to and the board it checks were gone.
+    EXPECT_EQ(CWorkerThread::GetLiveThreadCount(), 0);
+    QApplication::processEvents();  // and what it queued for the window died with the window
 }
 
 TEST_F(GameWindowTest, RadiosFollowClicksAndSurviveRepaints) {

@@ -73,23 +73,36 @@ TEST_F(WindowTest, TimerOneTakesTheFocusBackOutsideTitleMode) {
     EXPECT_TRUE(m_dlg->hasFocus());
 }
 
-TEST_F(WindowTest, TitleModeSwallowsEveryKey) {
-    for (Qt::Key key : {Qt::Key_Right, Qt::Key_5, Qt::Key_Space, Qt::Key_Delete, Qt::Key_Tab, Qt::Key_Return,
-                        Qt::Key_Escape}) {
+// Screens on which no key may act: the dialog stays, in its mode, with the cursor and the board untouched.
+struct KeyGateRow {
+    const char* name;
+    int enterButton;  // clicked first; 0 for none
+    int mode;
+};
+
+void PrintTo(const KeyGateRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class KeyGateTest : public WindowTest, public ::testing::WithParamInterface<KeyGateRow> {};
+
+TEST_P(KeyGateTest, SwallowsEveryKey) {
+    if (GetParam().enterButton != 0) Click(GetParam().enterButton);
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_5, Qt::Key_Space, Qt::Key_Delete, Qt::Key_Tab,
+                        Qt::Key_Return, Qt::Key_Escape}) {
         Key(key);
     }
     EXPECT_TRUE(m_dlg->isVisible());
+    EXPECT_EQ(m_dlg->m_nMode, GetParam().mode);
     EXPECT_EQ(m_dlg->m_board.m_nCursorX, 0);
+    EXPECT_EQ(m_dlg->m_board.m_nCursorY, 0);
     EXPECT_EQ(m_dlg->m_board.GetDigit(0, 0), 0);
 }
 
-TEST_F(WindowTest, PlayModeWithoutAGameSwallowsEveryKey) {
-    Click(1013);
-    for (Qt::Key key : {Qt::Key_Right, Qt::Key_5, Qt::Key_Escape, Qt::Key_Return}) Key(key);
-    EXPECT_EQ(m_dlg->m_nMode, CMainDlg::kPlayMode);
-    EXPECT_TRUE(m_dlg->isVisible());
-    EXPECT_EQ(m_dlg->m_board.m_nCursorX, 0);
-}
+INSTANTIATE_TEST_SUITE_P(Screens, KeyGateTest,
+                         ::testing::Values(KeyGateRow{"TitleMode", 0, CMainDlg::kTitleMode},
+                                           KeyGateRow{"PlayModeWithoutAGame", 1013, CMainDlg::kPlayMode}),
+                         [](const ::testing::TestParamInfo<KeyGateRow>& info) { return info.param.name; });
 
 TEST_F(WindowTest, CreateModeKeys) {
     Click(1014);
@@ -123,15 +136,13 @@ TEST_F(WindowTest, TypedRepeatIsMarkedAtOnceAndDeleteClearsTheMarks) {
     Key(Qt::Key_5);
     MoveTo(7, 4);
     Key(Qt::Key_5);
-    auto conflict = [this](int x, int y) {
-        return m_dlg->m_board.GetBlock(x / 3, y / 3)->m_nConflict[(x % 3) * 3 + y % 3];
-    };
-    EXPECT_EQ(conflict(1, 4), 1);
-    EXPECT_EQ(conflict(7, 4), 1);
+    auto conflict = [this](int x, int y) { return m_dlg->m_board.IsConflict(x, y); };
+    EXPECT_TRUE(conflict(1, 4));
+    EXPECT_TRUE(conflict(7, 4));
     m_dlg->m_game.m_bChanged = 0;
     Key(Qt::Key_Delete);
-    EXPECT_EQ(conflict(1, 4), 0);
-    EXPECT_EQ(conflict(7, 4), 0);
+    EXPECT_FALSE(conflict(1, 4));
+    EXPECT_FALSE(conflict(7, 4));
     EXPECT_EQ(m_dlg->m_game.m_bChanged.load(), 0);  // Delete does not tell the game thread
 }
 
@@ -142,7 +153,7 @@ TEST_F(WindowTest, GivenCellsRefuseEditingButTheMarksAreRefreshed) {
     m_dlg->m_board.SetDigit(5, 0, 3);  // a repeat nobody has checked yet
     for (Qt::Key key : {Qt::Key_8, Qt::Key_Space, Qt::Key_Delete}) Key(key);
     EXPECT_EQ(m_dlg->m_board.GetDigit(0, 0), 3);
-    EXPECT_EQ(m_dlg->m_board.GetBlock(0, 0)->m_nConflict[0], 1);
+    EXPECT_TRUE(m_dlg->m_board.IsConflict(0, 0));
 }
 
 TEST_F(WindowTest, EnterIsTheDefaultButtonAndEscapeEndsTheDialog) {

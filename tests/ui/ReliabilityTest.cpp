@@ -138,18 +138,12 @@ TEST_F(ReliabilityTest, RecordsThatCannotBeSavedAtExitAreToldWithTheirPath) {
     m_dlg.reset();
     WriteText(m_dir.File("blocker"), "x");
     platform::SetExecutableDirectoryForTesting(m_dir.File("blocker"));
-    QTimer quit;
-    QObject::connect(&quit, &QTimer::timeout, [] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* exit = window->findChild<QAbstractButton*>(QStringLiteral("ctl1016"));
-                exit && exit->isVisible()) {
-                exit->click();
-            }
-        }
+    AnswerModals([](QDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QAbstractButton*>(QStringLiteral("ctl1016")), Qt::LeftButton);
     });
-    quit.start(10);
     CPuzzleApp app;
     EXPECT_EQ(app.InitInstance(), 0);
+    EXPECT_EQ(m_modals, std::vector<QString>{QStringLiteral("ぺるも")});
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_NE(m_messages[0].find(m_dir.File("blocker") + "/Setting.ini"), std::string::npos) << m_messages[0];
 }

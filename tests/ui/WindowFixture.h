@@ -1,4 +1,5 @@
-// The main dialog on a temporary executable folder, with its boxes and file dialogs answered by the test.
+// The main dialog on a temporary executable folder, with its boxes, file dialogs and modal dialogs answered
+// by the test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,21 +13,17 @@
 #include <memory>
 
 #include "TestFiles.h"
-#include "game/FakeOwner.h"
 #include "platform/ModulePath.h"
 #include "storage/RecordStore.h"
+#include "support/FakeTime.h"
+#include "support/Waits.h"
 #include "ui/MainDlg.h"
 #include "ui/Prompts.h"
 #include "ui/Question.h"
 
-// Serves events until `condition` holds; false after five seconds.
+// Serves the window's events until `condition` holds; false after the test deadline.
 inline bool ServeUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    return Eventually(condition, [] { QApplication::processEvents(QEventLoop::AllEvents, 5); });
 }
 
 class WindowTest : public ::testing::Test {
@@ -59,8 +56,22 @@ protected:
         prompts::SetMessageHook({});
         prompts::SetFileHook({});
         prompts::SetQuestionHook({});
+        prompts::SetModalHook({});
         platform::SetExecutableDirectoryForTesting("");
         g_records.SetDefaults();
+    }
+
+    // From now on each modal dialog is shown without a loop of its own, `answer` acts on it as the user
+    // would, and it must have closed by then; its title goes to m_modals.
+    void AnswerModals(std::function<void(QDialog&)> answer) {
+        prompts::SetModalHook([this, answer](CDialog& dialog) {
+            m_modals.push_back(dialog.windowTitle());
+            dialog.show();
+            answer(dialog);
+            EXPECT_FALSE(dialog.isVisible()) << "still open: " << dialog.windowTitle().toStdString();
+            dialog.hide();
+            return dialog.result() == QDialog::Accepted ? IDOK : IDCANCEL;
+        });
     }
 
     QWidget* Item(int nID) { return m_dlg->GetDlgItem(nID); }
@@ -99,5 +110,6 @@ protected:
     std::optional<std::string> m_nextFile;
     std::vector<std::string> m_questions;
     bool m_bAnswer = false;
+    std::vector<QString> m_modals;
     std::unique_ptr<CMainDlg> m_dlg;
 };

@@ -223,7 +223,7 @@ ReadResult ReadWholeFile(const std::string& path, std::string& text) {
     if (::stat(path.c_str(), &st) != 0) {
         const int error = errno;
         SetLastFileError(FileErrorFromErrno(error));
-        return error == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+        return error == ENOENT || error == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
     }
     if (!S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > kMaxFileSize) {
         SetLastFileError(S_ISREG(st.st_mode) ? FileError::TooLarge : FileError::NotRegular);
@@ -235,7 +235,7 @@ ReadResult ReadWholeFile(const std::string& path, std::string& text) {
     if (fd < 0) {
         const int error = errno;
         SetLastFileError(FileErrorFromErrno(error));
-        return error == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+        return error == ENOENT || error == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
     }
     FileError error = FileError::None;
     if (::fstat(fd, &st) != 0) {

@@ -15,8 +15,8 @@ enum class ReadResult { Ok, Missing, Failed };
 
 // Reads the whole file into `text`. Only a regular file of at most kMaxFileSize bytes is read: a FIFO, a
 // device, a folder or a larger file is Failed at once, without blocking, and so is a file that cannot be
-// read. A file that does not exist is Missing. Both leave `text` empty and name the reason in
-// GetLastFileError().
+// read. A file that does not exist (nor its folder) is Missing. Both leave `text` empty and name the reason
+// in GetLastFileError().
 ReadResult ReadWholeFile(const std::string& path, std::string& text);
 
 // The path that symbolic links at `path` lead to, followed to a name that is no link (perhaps one that does

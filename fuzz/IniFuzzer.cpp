@@ -3,6 +3,7 @@
 #include "platform/ProfileApi.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > platform::kMaxFileSize) return 0;  // refused unread, as the tests show
     const std::string path = ScratchFolder() + "/a.ini";
     WriteBytes(path, data, size);
     static const char* const kSections[] = {"00", "22", "Score", "Data", "s", ""};

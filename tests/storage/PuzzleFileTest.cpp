@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "TestFiles.h"
@@ -205,11 +206,23 @@ TEST(PuzzleFile, FileThePlayerMayNotReadLeavesTheBoardAsItWas) {
               0);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSpaceIsTheSanitizers = true;  // its shadow memory needs far more than any limit
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitizersOwnTheAddressSpace = true;  // their shadow memory needs far more than any limit
 #else
-constexpr bool kAddressSpaceIsTheSanitizers = false;
+constexpr bool kSanitizersOwnTheAddressSpace = false;
 #endif
+
+// Lets the calling process map at most `extra` bytes more than it has now.
+void LimitAddressSpace(rlim_t extra) {
+    unsigned long pages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%lu", &pages) != 1) pages = 0;
+        std::fclose(statm);
+    }
+    const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + extra;
+    const rlimit lim{limit, limit};
+    ::setrlimit(RLIMIT_AS, &lim);
+}
 
 TEST(PuzzleFile, FifoAndHugeSparseFileAreRefusedAtOnceWithLittleMemory) {
     TempDir dir;
@@ -220,10 +233,7 @@ TEST(PuzzleFile, FifoAndHugeSparseFileAreRefusedAtOnceWithLittleMemory) {
     ::close(fd);
     EXPECT_EQ(InChild([&] {
                   ::alarm(10);  // the deadline: a hang ends the child with SIGALRM
-                  if (!kAddressSpaceIsTheSanitizers) {
-                      const rlimit limit{256 << 20, 256 << 20};
-                      ::setrlimit(RLIMIT_AS, &limit);
-                  }
+                  if (!kSanitizersOwnTheAddressSpace) LimitAddressSpace(64 << 20);
                   CBoard board = BoardFromText(kSolvedRows);
                   for (const char* name : {"fifo.ini", "huge.ini"}) {
                       if (board.LoadFromFile(dir.File(name)) != -1) return 11;

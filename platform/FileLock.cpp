@@ -26,11 +26,12 @@ CFileLock::CFileLock(const std::string& path) : m_path(FollowLinks(path)) {
             return;
         }
         int fd = ::open(m_path.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
-        bool bCreated = fd >= 0;
-        if (fd < 0 && errno == EEXIST)
+        const bool bCreated = fd >= 0;
+        if (fd < 0 && errno == EEXIST) {
             fd = ::open(m_path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (fd < 0 && errno == ENOENT) continue;  // removed between the two opens
+        }
         if (fd < 0) {
-            if (errno == ENOENT) continue;  // removed between the two opens
             SetLastFileError(FileErrorFromErrno(errno));
             return;
         }

@@ -1,14 +1,13 @@
 // The main dialog: start-up, screen modes, timers, the control table, and the game thread's owner side.
 #include "ui/MainDlg.h"
 
-#include <unistd.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 
+#include "platform/FileError.h"
 #include "res/Strings.h"
 #include "storage/ProfileFile.h"
 #include "storage/RecordStore.h"
@@ -163,13 +162,21 @@ void CMainDlg::OnTitleStart() {
 
 void CMainDlg::LoadStageBank() {
     std::string missing;
+    std::string refused;
     for (int n = 1; n <= 10; ++n) {
         const std::string name = "stage" + std::to_string(n) + ".ini";
         const std::string path = GetModuleDirectory() + "data/" + name;
-        if (::access(path.c_str(), R_OK) != 0) missing += "\n" + path;
-        m_stageBank[n - 1].LoadFromFile(path);  // the bank is the window's alone; the game has its own board
+        // The bank is the window's alone; the game has its own board. A refused file keeps the stage's board.
+        if (m_stageBank[n - 1].LoadFromFile(path) == 0) continue;
+        const platform::FileError error = platform::GetLastFileError();
+        if (error == platform::FileError::Missing) {
+            missing += "\n" + path;
+        } else {
+            refused += "\n" + path + "\n" + platform::FileErrorText(error);
+        }
     }
     if (!missing.empty()) prompts::MessageBox(this, "ステージファイルが見つかりません:" + missing);
+    if (!refused.empty()) prompts::MessageBox(this, "ステージファイルを読み込めませんでした:" + refused);
 }
 
 void CMainDlg::OnTitleCreate() {

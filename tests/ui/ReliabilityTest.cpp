@@ -1,6 +1,7 @@
 // The window under odd timing and bad files: seeded rounds of games ended every which way, a whole session,
 // bad stage files, and a records file that cannot be written at exit.
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QTimer>
@@ -133,6 +134,16 @@ TEST_F(ReliabilityTest, BadStageFilesNeverCrashAGame) {
         EXPECT_FALSE(m_dlg->m_game.IsRunning());
     }
     EXPECT_EQ(m_messages.size(), 1u);
+}
+
+TEST_F(ReliabilityTest, RefusedStageFileIsToldAndNeverHangsTheWindow) {
+    std::filesystem::remove(m_dir.File("data/stage7.ini"));
+    ASSERT_EQ(::mkfifo(m_dir.File("data/stage7.ini").c_str(), 0644), 0);  // no writer: a read would block
+    Click(1013);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0], "ステージファイルを読み込めませんでした:\n" + m_dir.File("data/stage7.ini") +
+                                 "\n通常のファイルではありません。");
+    EXPECT_EQ(m_dlg->m_nMode, CMainDlg::kPlayMode);
 }
 
 TEST_F(ReliabilityTest, RecordsThatCannotBeSavedAtExitAreToldWithTheirPath) {

@@ -206,6 +206,17 @@ TEST_F(ReliabilityTest, TerminationSignalsCloseTheGameAndSaveTheRecords) {
     }
 }
 
+TEST_F(ReliabilityTest, RefusedRecordsFileIsToldAtStartAndNeverSavedOver) {
+    m_dlg.reset();
+    ASSERT_EQ(::mkfifo(m_dir.File("Setting.ini").c_str(), 0644), 0);
+    const std::string said = RunUntilSignal(SIGTERM);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0], "記録を読み込めませんでした。\n" + m_dir.File("Setting.ini") +
+                                 "\n通常のファイルではありません。");
+    EXPECT_NE(said.find("記録を保存できませんでした。"), std::string::npos) << said;
+    EXPECT_TRUE(std::filesystem::is_fifo(m_dir.File("Setting.ini")));
+}
+
 TEST_F(ReliabilityTest, AfterASignalAFailedSaveAtExitGoesToStandardErrorNotIntoABox) {
     m_dlg.reset();
     WriteText(m_dir.File("blocker"), "x");

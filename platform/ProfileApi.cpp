@@ -171,6 +171,12 @@ std::size_t CopyOut(std::string_view found, char* buffer, std::size_t size) {
 std::size_t CProfileText::GetString(std::string_view section, std::string_view key, std::string_view def,
                                     char* buffer, std::size_t size) const {
     if (buffer == nullptr || size == 0) return 0;
+    if (!m_index && m_bChanged) {
+        // A save reads each old value just before it writes the new one: a scan is cheaper than an index that
+        // the write makes stale at once.
+        const Location loc = Locate(m_text, section, key);
+        return CopyOut(loc.keyLine ? loc.value : def, buffer, size);
+    }
     if (!m_index) {
         // The same finds as Locate: the first section of each name, and in it the first key of each name.
         m_index.emplace();

@@ -55,8 +55,8 @@ public:
 private:
     std::string m_text;
     bool m_bChanged = false;
-    // Section and key, both in lower case and joined by a NUL, to the value; made by the first read after a
-    // change.
+    // Section and key, both in lower case and joined by a NUL, to the value; made by the first read of a text
+    // that no write has changed.
     mutable std::optional<std::unordered_map<std::string, std::string_view>> m_index;
 };
 

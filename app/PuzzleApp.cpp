@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <cstdio>
 
 #include "storage/RecordStore.h"
 #include "ui/MainDlg.h"
@@ -15,15 +16,17 @@
 namespace {
 
 int g_signalPipe[2] = {-1, -1};
+volatile sig_atomic_t g_bSignalled = 0;
 
 void OnTerminationSignal(int) {
+    g_bSignalled = 1;
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &byte, 1);
 }
 
-// SIGTERM (a logout, a kill) and SIGINT (Ctrl+C in a terminal) close the windows as a user would, so the
-// program ends the ordinary way and its records are saved. The handler only writes to a pipe; the closing
-// happens in the event loop.
+// SIGTERM (a logout, a kill), SIGHUP (a closed terminal or session) and SIGINT (Ctrl+C in a terminal) close
+// the windows as a user would, so the program ends the ordinary way and its records are saved. The handler
+// only writes to a pipe; the closing happens in the event loop.
 class CTerminationSignals {
 public:
     CTerminationSignals() {
@@ -32,7 +35,9 @@ public:
         action.sa_handler = &OnTerminationSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
+        g_bSignalled = 0;
         ::sigaction(SIGTERM, &action, &m_oldTerm);
+        ::sigaction(SIGHUP, &action, &m_oldHup);
         ::sigaction(SIGINT, &action, &m_oldInt);
         m_notifier = std::make_unique<QSocketNotifier>(g_signalPipe[0], QSocketNotifier::Read);
         QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [] {
@@ -45,6 +50,7 @@ public:
     ~CTerminationSignals() {
         if (g_signalPipe[0] < 0) return;
         ::sigaction(SIGTERM, &m_oldTerm, nullptr);
+        ::sigaction(SIGHUP, &m_oldHup, nullptr);
         ::sigaction(SIGINT, &m_oldInt, nullptr);
         m_notifier.reset();
         ::close(g_signalPipe[0]);
@@ -56,6 +62,7 @@ public:
 
 private:
     struct sigaction m_oldTerm {};
+    struct sigaction m_oldHup {};
     struct sigaction m_oldInt {};
     std::unique_ptr<QSocketNotifier> m_notifier;
 };
@@ -63,14 +70,25 @@ private:
 }  // namespace
 
 int CPuzzleApp::InitInstance() {
-    g_records.Load();
     {
         CTerminationSignals termination;
+        if (!g_records.Load()) {
+            prompts::MessageBox(nullptr, "記録を読み込めませんでした。\n" + g_records.GetLastFailure());
+        }
+        g_records.SetSaveAtOnce(true);  // a new best time reaches the file when it is made
         CMainDlg dialog;
         dialog.DoModal();
+        g_records.SetSaveAtOnce(false);
         // The dialog ended its game thread when it closed, so the records are complete here.
         if (!g_records.Save()) {
-            prompts::MessageBox(nullptr, "記録を保存できませんでした。\n" + g_records.GetFilePath());
+            const std::string text = "記録を保存できませんでした。\n" + g_records.GetLastFailure();
+            // After a signal nobody may be there to close a box, and an open box would keep the process alive
+            // through a logout.
+            if (g_bSignalled) {
+                std::fprintf(stderr, "pelumo: %s\n", text.c_str());
+            } else {
+                prompts::MessageBox(nullptr, text);
+            }
         }
     }
     return 0;

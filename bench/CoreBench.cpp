@@ -1,4 +1,5 @@
-// What users feel of the core: checking a board, loading and saving a puzzle, saving the records.
+// What users feel of the core: checking a board, loading and saving a puzzle, saving the records. The file
+// benchmarks count wall time: a save waits for the disk, which costs the player time but no CPU.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -47,7 +48,7 @@ void BM_PuzzleLoad(benchmark::State& state) {
     CBoard board;
     for (auto _ : state) board.LoadFromFile(dir.File("p.ini"));
 }
-BENCHMARK(BM_PuzzleLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PuzzleLoad)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Every value carries a comment, so every write reads the old value first and changes the line.
 void BM_PuzzleSave(benchmark::State& state) {
@@ -69,18 +70,18 @@ void BM_PuzzleSave(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(boards[i++ & 1].SaveToFile(dir.File("p.ini")));
 }
-BENCHMARK(BM_PuzzleSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PuzzleSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RecordsSave(benchmark::State& state) {
     BenchDir dir;
     platform::SetExecutableDirectoryForTesting(dir.Path());
     int n = 0;
     for (auto _ : state) {
-        g_records.SetBest(0, ++n);  // a real change, so the file is written every time
+        g_records.SetBest(0, 1'000'000 - ++n);  // a better time, so the file is written every time
         benchmark::DoNotOptimize(g_records.Save());
     }
     platform::SetExecutableDirectoryForTesting("");
 }
-BENCHMARK(BM_RecordsSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordsSave)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

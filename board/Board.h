@@ -39,7 +39,9 @@ public:
     // Defined in the storage layer (storage/PuzzleFile.cpp, library pelumo_storage): the board itself does no
     // I/O, and a program that calls these links that library.
     // The puzzle file: nine sections "bxby" of nine keys "cxcy", the digits only. SaveToFile answers -1 when
-    // any value could not be written, 0 otherwise; LoadFromFile always answers 0.
+    // the file could not be written, 0 otherwise. LoadFromFile answers -1 when the file could not be read:
+    // a missing file still empties the board, a refused or unreadable one leaves it as it was. The reason
+    // of a -1 is in platform::GetLastFileError().
     int SaveToFile(std::string strPath) const;
     int LoadFromFile(std::string strPath);
 

@@ -3,8 +3,10 @@
 
 #include "FuzzFiles.h"
 #include "board/Board.h"
+#include "platform/FileReplace.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > platform::kMaxFileSize) return 0;  // refused unread, as the tests show
     const std::string original = ScratchFolder() + "/p.ini";
     const std::string copy = ScratchFolder() + "/q.ini";
     WriteBytes(original, data, size);

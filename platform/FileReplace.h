@@ -1,22 +1,49 @@
-// Whole-file reads and atomic whole-file replacement.
+// Whole-file reads that cannot hang, and whole-file replacement in one rename that honours the file system.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
+// No puzzle or settings file is larger; anything larger is refused unread.
+constexpr std::size_t kMaxFileSize = std::size_t{1} << 20;
+
 enum class ReadResult { Ok, Missing, Failed };
 
-// Reads the whole file into `text`. A file that does not exist is Missing and leaves `text` empty.
+// Reads the whole file into `text`. Only a regular file of at most kMaxFileSize bytes is read: a FIFO, a
+// device, a folder or a larger file is Failed at once, without blocking, and so is a file that cannot be
+// read. A file that does not exist (nor its folder) is Missing. Both leave `text` empty and name the reason
+// in GetLastFileError().
 ReadResult ReadWholeFile(const std::string& path, std::string& text);
 
-// Writes `text` to a new file in the folder of `path` and renames it over `path`, keeping the permissions of
-// the file it replaces. On failure the old file is untouched and no temporary file is left behind.
+// The path that symbolic links at `path` lead to, followed to a name that is no link (perhaps one that does
+// not exist yet). A loop of links, or a link that cannot be read, gives an empty text.
+std::string FollowLinks(const std::string& path);
+
+// Whether a save may replace the file at `path` (links followed): a file without write permission for its
+// owner is read-only even for root, as are files the player may not write; folders, devices and FIFOs are no
+// files to save into. A missing file may be created. false names the reason in GetLastFileError().
+bool IsReplaceable(const std::string& path);
+
+// Replaces the file at `path` (links followed, the link stays a link) with `text`: a new file in the same
+// folder with the old file's permissions, one data sync, one rename over the old file, and a sync of the
+// folder so that the rename survives a power cut. On failure, before the rename the old file is untouched;
+// no temporary file is left behind either way. Temporary files that crashed saves of the same file left
+// behind are removed first, never one that a running save still holds.
 bool ReplaceFile(const std::string& path, std::string_view text);
 
-// Writes `text` to a new file in the folder of `path`, with the permissions of the file at `path` when there
-// is one, and names it in `tempPath`. Nothing is left behind on failure.
-bool WriteTemporaryCopy(const std::string& path, std::string_view text, std::string& tempPath);
+// The name a save of `path` gives its temporary files, without the part that tells saves apart; it fits
+// any folder whatever the length of the target's name.
+std::string TemporaryNamePrefix(const std::string& fileName);
+
+// The system calls of this layer that tests make fail. The hook runs before each call and answers 0 to let
+// it go on or an errno value that the call then fails with; for Write it may lower `size` to make a short
+// write. Sync stands for the data sync of a file and the sync of its folder alike.
+enum class FileOp { Open, Read, Write, Sync, Rename };
+using FileOpHook = std::function<int(FileOp op, std::size_t& size)>;
+void SetFileOpHookForTesting(FileOpHook hook);
 
 }  // namespace platform

@@ -1,9 +1,16 @@
 // The executable's folder from /proc/self/exe.
 #include "platform/ModulePath.h"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <mutex>
+
+#include "platform/FileError.h"
 
 namespace platform {
 
@@ -29,6 +36,47 @@ std::string ExecutableDirectory() {
         if (!g_override.empty()) return g_override;
     }
     return RealDirectory();
+}
+
+std::string UserDataDirectory() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data != nullptr && data[0] == '/') {
+        std::string folder = data;
+        if (folder.back() != '/') folder.push_back('/');
+        return folder;
+    }
+    std::string home;
+    if (const char* env = std::getenv("HOME"); env != nullptr && env[0] == '/') {
+        home = env;
+    } else if (const passwd* entry = ::getpwuid(::geteuid()); entry != nullptr && entry->pw_dir != nullptr) {
+        home = entry->pw_dir;
+    }
+    if (home.empty()) return {};
+    if (home.back() != '/') home.push_back('/');
+    return home + ".local/share/";
+}
+
+bool IsWritableDirectory(const std::string& directory) {
+    if (::faccessat(AT_FDCWD, directory.empty() ? "." : directory.c_str(), W_OK | X_OK, AT_EACCESS) == 0)
+        return true;
+    return errno != EACCES && errno != EPERM && errno != EROFS;
+}
+
+bool CreateDirectories(const std::string& directory) {
+    for (std::size_t end = directory.find('/', 1);; end = directory.find('/', end + 1)) {
+        const std::string part = directory.substr(0, end);
+        if (!part.empty() && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            SetLastFileError(FileErrorFromErrno(errno));
+            return false;
+        }
+        if (end == std::string::npos || end + 1 >= directory.size()) break;
+    }
+    struct stat st {};
+    if (::stat(directory.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        SetLastFileError(FileError::NotRegular);
+        return false;
+    }
+    return true;
 }
 
 void SetExecutableDirectoryForTesting(const std::string& directory) {

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <unordered_set>
 
+#include "platform/FileError.h"
 #include "platform/FileReplace.h"
 
 namespace platform {
@@ -133,40 +135,78 @@ std::string_view LineEndOf(std::string_view text) {
     return (i + 1 < text.size() && text[i + 1] == '\n') ? "\r\n" : "\r";
 }
 
+// Whether a line may begin at `pos`: the start of the file, just behind its byte-order mark, or behind a
+// line end.
 bool EndsInLineEnd(std::string_view text, std::size_t pos) {
-    return pos == 0 || text[pos - 1] == '\n' || text[pos - 1] == '\r';
+    if (pos == 0 || text[pos - 1] == '\n' || text[pos - 1] == '\r') return true;
+    return pos == kByteOrderMark.size() && text.substr(0, pos) == kByteOrderMark;
 }
 
 bool HasLineBreak(std::string_view s) {
     return s.find_first_of("\r\n") != std::string_view::npos;
 }
 
-}  // namespace
+void AppendLower(std::string& out, std::string_view name) {
+    for (const char c : name) out.push_back(AsciiLower(c));
+}
 
-std::size_t GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view def,
-                                    char* buffer, std::size_t size, const std::string& path) {
-    if (buffer == nullptr || size == 0) return 0;
-    std::string text;
-    std::string_view found = def;
-    if (ReadWholeFile(path, text) == ReadResult::Ok) {
-        const Location loc = Locate(text, section, key);
-        if (loc.keyLine) found = loc.value;
-    }
+std::string LowerJoined(std::string_view section, std::string_view key) {
+    std::string joined;
+    joined.reserve(section.size() + key.size() + 1);
+    AppendLower(joined, section);
+    joined.push_back('\0');
+    AppendLower(joined, key);
+    return joined;
+}
+
+std::size_t CopyOut(std::string_view found, char* buffer, std::size_t size) {
     const std::size_t count = std::min(found.size(), size - 1);
     if (count > 0) std::memcpy(buffer, found.data(), count);
     buffer[count] = '\0';
     return count;
 }
 
-bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
-                               const std::string& path) {
+}  // namespace
+
+std::size_t CProfileText::GetString(std::string_view section, std::string_view key, std::string_view def,
+                                    char* buffer, std::size_t size) const {
+    if (buffer == nullptr || size == 0) return 0;
+    if (!m_index && m_bChanged) {
+        // A save reads each old value just before it writes the new one: a scan is cheaper than an index that
+        // the write makes stale at once.
+        const Location loc = Locate(m_text, section, key);
+        return CopyOut(loc.keyLine ? loc.value : def, buffer, size);
+    }
+    if (!m_index) {
+        // The same finds as Locate: the first section of each name, and in it the first key of each name.
+        m_index.emplace();
+        std::unordered_set<std::string> seenSections;
+        std::string current;
+        bool inFirstOfName = false;
+        LineReader reader(m_text);
+        Line line;
+        while (reader.Next(line)) {
+            const Entry entry = Classify(std::string_view(m_text).substr(line.begin, line.end - line.begin));
+            if (entry.kind == LineKind::Section) {
+                current = LowerJoined(entry.name, {});
+                inFirstOfName = seenSections.insert(current).second;
+            } else if (entry.kind == LineKind::Key && inFirstOfName) {
+                std::string joined = current;
+                AppendLower(joined, entry.name);
+                m_index->emplace(std::move(joined), entry.value);
+            }
+        }
+    }
+    const auto found = m_index->find(LowerJoined(section, key));
+    return CopyOut(found != m_index->end() ? found->second : def, buffer, size);
+}
+
+bool CProfileText::WriteString(std::string_view section, std::string_view key, std::string_view value) {
     if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) ||
         section.find(']') != section.npos || key.find('=') != key.npos) {
         return false;
     }
-    std::string text;
-    if (ReadWholeFile(path, text) == ReadResult::Failed) return false;
-
+    const std::string_view text = m_text;
     const Location loc = Locate(text, section, key);
     const std::string_view eol = LineEndOf(text);
     std::string out;
@@ -190,7 +230,32 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
         out.append("[").append(section).append("]").append(eol);
         out.append(key).append("=").append(value).append(eol);
     }
-    return ReplaceFile(path, out);
+    m_index.reset();  // its values point into the old text
+    m_text = std::move(out);
+    m_bChanged = true;
+    return true;
+}
+
+std::size_t GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view def,
+                                    char* buffer, std::size_t size, const std::string& path) {
+    if (buffer == nullptr || size == 0) return 0;
+    std::string text;
+    if (ReadWholeFile(path, text) != ReadResult::Ok) return CopyOut(def, buffer, size);
+    const Location loc = Locate(text, section, key);
+    return CopyOut(loc.keyLine ? loc.value : def, buffer, size);
+}
+
+bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
+                               const std::string& path) {
+    std::string text;
+    if (ReadWholeFile(path, text) == ReadResult::Failed) return false;
+    CProfileText profile(std::move(text));
+    if (!profile.WriteString(section, key, value)) {
+        SetLastFileError(FileError::Other);
+        return false;
+    }
+    if (!profile.IsChanged()) return IsReplaceable(path);
+    return ReplaceFile(path, profile.GetText());
 }
 
 }  // namespace platform

@@ -1,8 +1,8 @@
-// Single values of one INI-format file.
+// Single values of one INI-format file, straight from the file or from a copy read once.
 #include "storage/ProfileFile.h"
 
+#include "platform/FileReplace.h"
 #include "platform/ModulePath.h"
-#include "platform/ProfileApi.h"
 
 CProfileFile::CProfileFile(const std::string& lpszPath) : m_strPath(lpszPath) {}
 
@@ -11,7 +11,9 @@ int CProfileFile::ReadValue(const std::string& lpszSection, const std::string& l
     std::lock_guard<std::recursive_mutex> lock(m_cs);
     char buffer[400];
     const std::size_t count =
-        platform::GetPrivateProfileString(lpszSection, lpszKey, "", buffer, sizeof buffer, m_strPath);
+        m_snapshot
+            ? m_snapshot->GetString(lpszSection, lpszKey, "", buffer, sizeof buffer)
+            : platform::GetPrivateProfileString(lpszSection, lpszKey, "", buffer, sizeof buffer, m_strPath);
     strValue.assign(buffer, count);
     return count != 0 ? 0 : -1;
 }
@@ -27,7 +29,52 @@ int CProfileFile::WriteValue(const std::string& lpszSection, const std::string& 
             if (i != std::string::npos) text.append("  ").append(old, i, std::string::npos);
         }
     }
-    return platform::WritePrivateProfileString(lpszSection, lpszKey, text, m_strPath) ? 0 : -1;
+    if (m_snapshot) {
+        if (m_snapshot->WriteString(lpszSection, lpszKey, text)) return 0;
+        platform::SetLastFileError(platform::FileError::Other);
+        return Fail();
+    }
+    return platform::WritePrivateProfileString(lpszSection, lpszKey, text, m_strPath) ? 0 : Fail();
+}
+
+int CProfileFile::Snapshot() {
+    return SnapshotOf(m_strPath);
+}
+
+int CProfileFile::SnapshotOf(const std::string& strSource) {
+    std::lock_guard<std::recursive_mutex> lock(m_cs);
+    m_snapshot.reset();
+    std::string text;
+    switch (platform::ReadWholeFile(strSource, text)) {
+        case platform::ReadResult::Ok:
+            m_snapshot.emplace(std::move(text));
+            return 0;
+        case platform::ReadResult::Missing:
+            m_snapshot.emplace();
+            return 1;
+        case platform::ReadResult::Failed:
+            break;
+    }
+    return Fail();
+}
+
+int CProfileFile::Commit() {
+    std::lock_guard<std::recursive_mutex> lock(m_cs);
+    if (!m_snapshot) {
+        platform::SetLastFileError(platform::FileError::Other);
+        return Fail();
+    }
+    const platform::CProfileText text = std::move(*m_snapshot);
+    m_snapshot.reset();
+    // Unchanged values need no replacement, but a save onto a write-protected file still fails.
+    const bool ok = text.IsChanged() ? platform::ReplaceFile(m_strPath, text.GetText())
+                                     : platform::IsReplaceable(m_strPath);
+    return ok ? 0 : Fail();
+}
+
+int CProfileFile::Fail() {
+    m_nLastError = platform::GetLastFileError();
+    return -1;
 }
 
 std::string GetModuleDirectory() {

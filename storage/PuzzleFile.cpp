@@ -2,7 +2,6 @@
 #include <string>
 
 #include "board/Board.h"
-#include "platform/FileDraft.h"
 #include "storage/ProfileFile.h"
 #include "storage/TextNumber.h"
 
@@ -28,26 +27,28 @@ void ForEachCellInFileOrder(Visit visit) {
 
 }  // namespace
 
-// The 81 values go into a draft of the file, which replaces it only when all of them were written: a crash or
-// a failed write never leaves a board half saved.
+// The 81 values are applied to the file's text in memory and the file is replaced once: a crash or a failed
+// write never leaves a board half saved, and a save costs one sync, not 81.
 int CBoard::SaveToFile(std::string strPath) const {
-    platform::CFileDraft draft(strPath);
-    if (!draft.IsOpen()) return -1;
-    CProfileFile file(draft.GetPath());
+    CProfileFile file(strPath);
+    if (file.Snapshot() < 0) return -1;  // a file that cannot be read whole cannot keep its other content
     int result = 0;
     ForEachCellInFileOrder([&](const std::string& section, const std::string& key, int x, int y) {
         if (file.WriteValue(section, key, std::to_string(GetDigit(x, y)), 1) != 0) result = -1;
     });
     if (result != 0) return -1;
-    return draft.Commit() ? 0 : -1;
+    return file.Commit();
 }
 
+// The file is read once. A refused or unreadable file leaves the board as it was; a missing one empties it.
 int CBoard::LoadFromFile(std::string strPath) {
     CProfileFile file(strPath);
+    const int read = file.Snapshot();
+    if (read < 0) return -1;
     ForEachCellInFileOrder([&](const std::string& section, const std::string& key, int x, int y) {
         std::string value;
         file.ReadValue(section, key, value);  // a missing value reads as "", which is an empty cell
         SetDigit(x, y, TextToInt(value));     // a number outside 0..9 leaves the cell as it was
     });
-    return 0;
+    return read == 0 ? 0 : -1;
 }

@@ -21,10 +21,9 @@ int CRecordStore::GetBestOf(int nKind, int nLevel) const {
 
 void CRecordStore::SetBestOf(int nKind, int nLevel, int nSeconds) {
     assert(nLevel >= 0 && nLevel < 5);
-    if (nKind == 1)
-        m_nUniqueBest[nLevel].store(nSeconds, std::memory_order_relaxed);
-    else
-        SetBest(nLevel, nSeconds);
+    if (nKind != 1) return SetBest(nLevel, nSeconds);
+    m_nUniqueBest[nLevel].store(nSeconds, std::memory_order_relaxed);
+    if (m_bSaveAtOnce.load()) Save();
 }
 
 void CRecordStore::LoadExtras(CProfileFile& file) {
@@ -47,10 +46,18 @@ bool CRecordStore::SaveExtras(CProfileFile& file) {
     if (!needed) return true;
     bool ok = file.WriteValue("Option", "Puzzle", std::to_string(m_nPuzzleKind), 1) == 0;
     ok = file.WriteValue("Option", "Shuffle", std::to_string(m_nShuffle), 1) == 0 && ok;
-    for (int n = 1; n <= 5; ++n)
-        ok = file.WriteValue("UniqueScore", "Score" + std::to_string(n), std::to_string(GetBestOf(1, n - 1)),
-                             1) == 0 &&
-             ok;
+    // Merged with the file as the usual best times are: another copy's better time is kept, and this copy's.
+    std::string value;
+    for (int n = 1; n <= 5; ++n) {
+        const std::string key = "Score" + std::to_string(n);
+        const bool present = file.ReadValue("UniqueScore", key, value) == 0;
+        const int onDisk = present ? TextToInt(value) : 0;
+        int inMemory = GetBestOf(1, n - 1);
+        const int best = BetterBest(onDisk, inMemory);
+        if (!present || best != onDisk)
+            ok = file.WriteValue("UniqueScore", key, std::to_string(best), 1) == 0 && ok;
+        m_nUniqueBest[n - 1].compare_exchange_strong(inMemory, best);
+    }
     if (ok) m_bExtrasInFile = true;
     return ok;
 }

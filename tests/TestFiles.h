@@ -2,7 +2,9 @@
 // digits.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "board/Board.h"
 
@@ -23,6 +25,17 @@ private:
 void WriteText(const std::string& path, const std::string& text);
 std::string ReadText(const std::string& path);
 bool FileExists(const std::string& path);
+
+// Runs `body` in a forked child and answers its result (0..255), or -1 when the child ended by a signal.
+int InChild(const std::function<int()>& body);
+
+// In a child: gives up root for the user and group nobody (65534), as a player without privileges is.
+// false when that failed.
+bool BecomeNobody();
+constexpr unsigned kNobody = 65534;
+
+// The names in a folder, sorted.
+std::vector<std::string> FolderEntries(const std::string& folder);
 
 // Nine lines of nine characters, '0' or '.' for an empty cell; row y = 0 first. Blank lines are skipped.
 CBoard BoardFromText(const std::string& rows);

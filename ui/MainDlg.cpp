@@ -1,14 +1,13 @@
 // The main dialog: start-up, screen modes, timers, the control table, and the game thread's owner side.
 #include "ui/MainDlg.h"
 
-#include <unistd.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 
+#include "platform/FileError.h"
 #include "res/Strings.h"
 #include "storage/ProfileFile.h"
 #include "storage/RecordStore.h"
@@ -174,9 +173,16 @@ void CMainDlg::OnTitleStart() {
 
 void CMainDlg::LoadStageBank() {
     std::string missing;
+    std::string refused;
     // The bank is the window's alone (the game has its own board): no lock.
-    for (const std::string& path : ::LoadStageBank(m_stageBank)) missing += "\n" + path;
+    for (const auto& [path, error] : ::LoadStageBank(m_stageBank)) {
+        if (error == platform::FileError::Missing)
+            missing += "\n" + path;
+        else
+            refused += "\n" + path + "\n" + platform::FileErrorText(error);
+    }
     if (!missing.empty()) prompts::MessageBox(this, "ステージファイルが見つかりません:" + missing);
+    if (!refused.empty()) prompts::MessageBox(this, "ステージファイルを読み込めませんでした:" + refused);
 }
 
 void CMainDlg::OnTitleCreate() {

@@ -1,6 +1,7 @@
 // The commands of create mode and play mode: save, load, check, start, stop and the radio groups.
 #include <chrono>
 
+#include "platform/FileError.h"
 #include "storage/RecordStore.h"
 #include "ui/MainDlg.h"
 #include "ui/Prompts.h"
@@ -14,7 +15,8 @@ void CMainDlg::OnSave() {
     const std::optional<std::string> path = prompts::AskFileName(this, true);
     if (!path) return;
     if (CopyBoard().SaveToFile(*path) != 0) {
-        prompts::MessageBox(this, "ファイルに保存できませんでした。\n" + *path);
+        prompts::MessageBox(this, "ファイルに保存できませんでした。\n" + *path + "\n" +
+                                      platform::FileErrorText(platform::GetLastFileError()));
     } else {
         m_bUnsavedEdits = false;
     }
@@ -23,9 +25,17 @@ void CMainDlg::OnSave() {
 void CMainDlg::OnLoad() {
     const std::optional<std::string> path = prompts::AskFileName(this, false);
     if (!path) return;
+    // Read into a copy: a file that cannot be read, even one gone since it was chosen, leaves the board
+    // alone.
+    CBoard loaded = CopyBoard();
+    if (loaded.LoadFromFile(*path) != 0) {
+        prompts::MessageBox(this, "ファイルを読み込めませんでした。\n" + *path + "\n" +
+                                      platform::FileErrorText(platform::GetLastFileError()));
+        return;
+    }
     {
         auto lock = m_game.LockBoard();
-        m_board.LoadFromFile(*path);
+        m_board = loaded;
     }
     m_editor.StartSession();  // marks and steps belonged to the board that the file replaced
     m_bUnsavedEdits = false;

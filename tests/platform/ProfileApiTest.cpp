@@ -28,6 +28,11 @@ TEST_P(ProfileRead, FindsTheValue) {
                                                                 sizeof buffer, dir.File("a.ini"));
     EXPECT_EQ(std::string(buffer, count), c.expected);
     EXPECT_EQ(count, c.expected.size());
+    // A load that reads the file once finds the same.
+    char again[400];
+    const platform::CProfileText text(c.file);
+    EXPECT_EQ(std::string(again, text.GetString(c.section, c.key, "<default>", again, sizeof again)),
+              c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,12 +78,16 @@ TEST(ProfileReadMissing, MissingFileGivesDefaultAndIsNotCreated) {
     EXPECT_FALSE(FileExists(dir.File("none.ini")));
 }
 
-TEST(ProfileReadHuge, MegabyteLineIsReadWhole) {
+TEST(ProfileReadHuge, LongLineIsReadWholeAndAFileOverAMebibyteNotAtAll) {
     TempDir dir;
-    WriteText(dir.File("a.ini"), "[s]\njunk=" + std::string(1 << 20, 'x') + "\nk=ok\n");
+    const std::string head = "[s]\njunk=", tail = "\nk=ok\n";
+    WriteText(dir.File("a.ini"), head + std::string((1 << 20) - head.size() - tail.size(), 'x') + tail);
     char buffer[400];
     EXPECT_EQ(platform::GetPrivateProfileString("s", "k", "", buffer, sizeof buffer, dir.File("a.ini")), 2u);
     EXPECT_STREQ(buffer, "ok");
+    WriteText(dir.File("a.ini"), head + std::string((1 << 20) - head.size() - tail.size() + 1, 'x') + tail);
+    EXPECT_EQ(platform::GetPrivateProfileString("s", "k", "", buffer, sizeof buffer, dir.File("a.ini")), 0u);
+    EXPECT_FALSE(platform::WritePrivateProfileString("s", "k", "1", dir.File("a.ini")));
 }
 
 struct WriteCase {
@@ -98,6 +107,10 @@ TEST_P(ProfileWrite, SplicesTheLine) {
     if (c.before != "<none>") WriteText(dir.File("a.ini"), c.before);
     EXPECT_TRUE(platform::WritePrivateProfileString(c.section, c.key, c.value, dir.File("a.ini")));
     EXPECT_EQ(ReadText(dir.File("a.ini")), c.after);
+    // A save of many values applies each in memory by the same rules.
+    platform::CProfileText text(c.before == "<none>" ? "" : c.before);
+    EXPECT_TRUE(text.WriteString(c.section, c.key, c.value));
+    EXPECT_EQ(text.GetText(), c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"FirstOfDuplicateSections", "[a]\nx=1\n[a]\ny=2\n", "a", "y", "3",
                   "[a]\nx=1\ny=3\n[a]\ny=2\n"},
         WriteCase{"ByteOrderMarkKept", "\xEF\xBB\xBF[a]\nx=1\n", "a", "x", "2", "\xEF\xBB\xBF[a]\nx=2\n"},
+        WriteCase{"FirstSectionRightAfterAByteOrderMark", "\xEF\xBB\xBF", "a", "x", "1",
+                  "\xEF\xBB\xBF[a]\nx=1\n"},
         WriteCase{"OtherBytesKept", std::string("junk\0\xff\n[a]\nx=1\n;end", 20), "a", "x", "9",
                   std::string("junk\0\xff\n[a]\nx=9\n;end", 20)}),
     [](const ::testing::TestParamInfo<WriteCase>& info) { return info.param.name; });

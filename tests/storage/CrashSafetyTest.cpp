@@ -6,12 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <thread>
 
 #include "TestFiles.h"
+#include "platform/FileReplace.h"
 #include "platform/ModulePath.h"
 #include "storage/RecordStore.h"
 
@@ -33,6 +36,7 @@ protected:
     void SetUp() override { platform::SetExecutableDirectoryForTesting(m_dir.Path()); }
     void TearDown() override {
         platform::SetExecutableDirectoryForTesting("");
+        platform::SetFileOpHookForTesting({});
         g_records.SetDefaults();
     }
 
@@ -44,16 +48,32 @@ protected:
         EXPECT_EQ(board.SaveToFile(scratch.File("p.ini")), 0);
         return ReadText(scratch.File("p.ini"));
     }
-    std::string SettingsAfter(const std::string& start, int best) {
+    std::string SettingsAfter(int best) {
         TempDir scratch;
         platform::SetExecutableDirectoryForTesting(scratch.Path());
-        WriteText(scratch.File("Setting.ini"), start);
-        for (int level = 0; level < 5; ++level) g_records.SetBest(level, best);
-        EXPECT_TRUE(g_records.Save());
+        WriteText(scratch.File("Setting.ini"), kSettingsSeed);
+        CRecordStore store;
+        for (int level = 0; level < 5; ++level) store.SetBest(level, best);
+        EXPECT_TRUE(store.Save());
         platform::SetExecutableDirectoryForTesting(m_dir.Path());
         return ReadText(scratch.File("Setting.ini"));
     }
+    // Whether the records file is what one whole save of some best time makes of the seed.
+    ::testing::AssertionResult WholeSettings(const std::string& text) {
+        const std::size_t at = text.find("Score2=");
+        if (at == std::string::npos) return ::testing::AssertionFailure() << text;
+        const int best = std::atoi(text.c_str() + at + 7);
+        if (text != SettingsAfter(best)) return ::testing::AssertionFailure() << text;
+        return ::testing::AssertionSuccess();
+    }
+    // Saves the board and the records, each time with a better time for every level.
+    static void SaveBoth(const CBoard& board, const std::string& path, int best) {
+        board.SaveToFile(path);
+        for (int level = 0; level < 5; ++level) g_records.SetBest(level, best);
+        g_records.Save();
+    }
 
+    static constexpr const char* kSettingsSeed = "[Score]\nScore1=0 ; mine\n";
     TempDir m_dir;
 };
 
@@ -62,26 +82,30 @@ TEST_F(CrashSafetyTest, KilledSavesLeaveTheOldOrTheNewContent) {
     const std::string seed = "; kept comment\n[00]\n00=1 ; first cell\n";
     const std::string puzzles[2] = {PuzzleAfter(seed, boards[0]), PuzzleAfter(seed, boards[1])};
     ASSERT_EQ(PuzzleAfter(puzzles[0], boards[1]), puzzles[1]);
-    const std::string settings[2] = {SettingsAfter("[Score]\nScore1=9 ; mine\n", 100),
-                                     SettingsAfter("[Score]\nScore1=9 ; mine\n", 200)};
-    ASSERT_EQ(SettingsAfter(settings[0], 200), settings[1]);
+    const std::string settings = SettingsAfter(900000);
 
+    // Kills land anywhere in a save, the rename included: the moment is drawn over three whole cycles of a
+    // puzzle save and a records save, timed here first.
+    WriteText(m_dir.File("Setting.ini"), settings);
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < 5; ++i) SaveBoth(boards[i % 2], m_dir.File("p.ini"), 899999 - i);
+    const auto cycleUs =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started)
+            .count() /
+        5;
     std::mt19937 random(20261215);
-    std::uniform_int_distribution<int> delayUs(0, 6000);
+    std::uniform_int_distribution<long> delayUs(0, 3 * cycleUs);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     int kills = 0;
     for (int round = 0; round < 300 && std::chrono::steady_clock::now() < deadline; ++round) {
         WriteText(m_dir.File("p.ini"), puzzles[round % 2]);
-        WriteText(m_dir.File("Setting.ini"), settings[round % 2]);
+        WriteText(m_dir.File("Setting.ini"), settings);
+        std::fflush(nullptr);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             // Saves the other content, then back, for ever: the parent kills it at a random moment.
-            for (int i = round + 1;; ++i) {
-                boards[i % 2].SaveToFile(m_dir.File("p.ini"));
-                for (int level = 0; level < 5; ++level) g_records.SetBest(level, i % 2 ? 200 : 100);
-                g_records.Save();
-            }
+            for (int i = round + 1;; ++i) SaveBoth(boards[i % 2], m_dir.File("p.ini"), 800000 - i);
         }
         // The moment of the kill is the random part of the test; nothing waits on the child's progress.
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
@@ -91,13 +115,53 @@ TEST_F(CrashSafetyTest, KilledSavesLeaveTheOldOrTheNewContent) {
         ASSERT_TRUE(WIFSIGNALED(status));
         ++kills;
         const std::string puzzle = ReadText(m_dir.File("p.ini"));
-        const std::string records = ReadText(m_dir.File("Setting.ini"));
         ASSERT_TRUE(puzzle == puzzles[0] || puzzle == puzzles[1]) << "round " << round << ":\n" << puzzle;
-        ASSERT_TRUE(records == settings[0] || records == settings[1]) << "round " << round << ":\n"
-                                                                      << records;
+        ASSERT_TRUE(WholeSettings(ReadText(m_dir.File("Setting.ini")))) << "round " << round;
     }
     EXPECT_GE(kills, 50);
     RecordProperty("kills", kills);
+}
+
+TEST_F(CrashSafetyTest, KillsBeforeEveryCallOfASaveLeaveTheOldOrTheNewContent) {
+    const CBoard oldBoard = BoardFromText(kSolvedRows), newBoard = BoardFromText(kOtherRows);
+    const std::string seed = "; kept comment\n[00]\n00=1 ; first cell\n";
+    const std::string puzzles[2] = {PuzzleAfter(seed, oldBoard), PuzzleAfter(seed, newBoard)};
+    const std::string settings[2] = {SettingsAfter(300), SettingsAfter(200)};
+    for (const bool bRecords : {false, true}) {
+        int killedBeforeRename = 0, killedAfterRename = 0;
+        for (int nth = 1;; ++nth) {
+            WriteText(m_dir.File("p.ini"), puzzles[0]);
+            WriteText(m_dir.File("Setting.ini"), settings[0]);
+            const int status = InChild([&] {
+                int calls = 0;
+                platform::SetFileOpHookForTesting([&](platform::FileOp op, std::size_t& size) {
+                    if (op == platform::FileOp::Write)
+                        size = std::min<std::size_t>(size, 256);  // many writes
+                    if (++calls == nth) ::raise(SIGKILL);
+                    return 0;
+                });
+                if (bRecords) {
+                    for (int level = 0; level < 5; ++level) g_records.SetBest(level, 200);
+                    return g_records.Save() ? 0 : 1;
+                }
+                return newBoard.SaveToFile(m_dir.File("p.ini")) == 0 ? 0 : 1;
+            });
+            const std::string text = ReadText(m_dir.File(bRecords ? "Setting.ini" : "p.ini"));
+            const std::string* contents = bRecords ? settings : puzzles;
+            if (status == 0) {  // the save ended before its nth call: every call has been a kill point
+                EXPECT_EQ(text, contents[1]);
+                break;
+            }
+            ASSERT_EQ(status, -1) << nth;
+            ASSERT_TRUE(text == contents[0] || text == contents[1]) << "call " << nth << ":\n" << text;
+            (text == contents[0] ? killedBeforeRename : killedAfterRename)++;
+            // What the killed save left behind goes with the next save of the same file.
+            SaveBoth(CBoard(), m_dir.File("p.ini"), 250);
+            EXPECT_EQ(FolderEntries(m_dir.Path()), (std::vector<std::string>{"Setting.ini", "p.ini"})) << nth;
+        }
+        EXPECT_GE(killedBeforeRename, 5) << bRecords;
+        EXPECT_GE(killedAfterRename, 1) << bRecords;  // the folder's sync, after the rename
+    }
 }
 
 // Runs `save` in a child whose files may grow to `limit` bytes at most; answers the child's exit code.
@@ -115,7 +179,7 @@ int WithFileSizeLimit(rlim_t limit, const std::function<bool()>& save) {
 }
 
 TEST_F(CrashSafetyTest, FullDiskFailsTheSaveAndKeepsTheOldFile) {
-    // A short puzzle file that a save must grow: the draft is made, then a later write hits the limit.
+    // A short puzzle file that a save must grow: the new file's write hits the limit.
     const std::string puzzle = "[00]\n00=5 ; start\n";
     WriteText(m_dir.File("p.ini"), puzzle);
     const CBoard board = BoardFromText(kSolvedRows);

@@ -1,5 +1,11 @@
-// The record store and "Setting.ini": defaults, odd values, comments kept, failures told.
+// The record store and "Setting.ini": defaults, odd values, comments kept, merging with other copies of the
+// game, the player's own place, failures told.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "TestFiles.h"
 #include "platform/ModulePath.h"
@@ -40,13 +46,139 @@ TEST_F(RecordStoreTest, ValuesAreReadAndWrittenBack) {
     EXPECT_EQ(m_store.m_nPlayNum, 7);
 
     m_store.SetBest(1, 40);
+    m_store.m_dTime[4] = 1e300;
     EXPECT_TRUE(m_store.Save());
     const std::string text = ReadText(Settings());
     EXPECT_NE(text.find("Score2=40  ; club\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("Time1=12\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("Time2=2147483647\n"), std::string::npos) << text;  // saturated, never undefined
-    EXPECT_NE(text.find("Time3=0\n"), std::string::npos) << text;
+    // Values this copy did not change keep their text.
+    EXPECT_NE(text.find("Score4=abc\nTime1=12.75\nTime2=1e300\nTime3=nan\n"), std::string::npos) << text;
     EXPECT_NE(text.find("PlayNum=7\n"), std::string::npos) << text;
+    // Missing ones are added, a time as its whole seconds, saturated, never undefined.
+    EXPECT_NE(text.find("Time5=2147483647\n"), std::string::npos) << text;
+}
+
+TEST_F(RecordStoreTest, SaveKeepsTheBetterTimeOfEachLevel) {
+    struct Case {
+        const char* onDisk;  // the line of Score1, or "" for none
+        int inMemory;
+        const char* saved;
+        int bestAfter;
+    };
+    for (const Case& c :
+         {Case{"Score1=30 ; mine", 0, "Score1=30 ; mine", 30},
+          Case{"Score1=30 ; mine", 20, "Score1=20  ; mine", 20},
+          Case{"Score1=20 ; mine", 30, "Score1=20 ; mine", 20}, Case{"Score1=30", 30, "Score1=30", 30},
+          Case{"Score1=0 ; none", 25, "Score1=25  ; none", 25}, Case{"Score1=x", 25, "Score1=25", 25},
+          Case{"", 0, "Score1=0", 0}, Case{"", 9, "Score1=9", 9}}) {
+        WriteText(Settings(), std::string("[Score]\n") + c.onDisk + "\n");
+        m_store.SetBest(0, c.inMemory);
+        ASSERT_TRUE(m_store.Save()) << c.onDisk;
+        const std::string text = ReadText(Settings());
+        EXPECT_NE(text.find(std::string("\n") + c.saved + "\n"), std::string::npos)
+            << c.onDisk << " " << c.inMemory << ":\n"
+            << text;
+        EXPECT_EQ(m_store.GetBest(0), c.bestAfter) << c.onDisk << " " << c.inMemory;
+    }
+}
+
+TEST_F(RecordStoreTest, BestTimeIsSavedAtOnceWhenAsked) {
+    m_store.SetBest(2, 61);
+    EXPECT_FALSE(FileExists(Settings()));
+    m_store.SetSaveAtOnce(true);
+    m_store.SetBest(2, 59);
+    EXPECT_NE(ReadText(Settings()).find("Score3=59\n"), std::string::npos);
+}
+
+TEST_F(RecordStoreTest, RefusedFileIsToldAndNeverOverwritten) {
+    const std::string big = "[Score]\nScore1=5\n;" + std::string(1 << 20, 'x') + "\n";
+    for (const char* kind : {"fifo", "folder", "big"}) {
+        std::filesystem::remove_all(Settings());
+        if (kind == std::string("fifo")) {
+            ASSERT_EQ(::mkfifo(Settings().c_str(), 0644), 0);
+        } else if (kind == std::string("folder")) {
+            std::filesystem::create_directory(Settings());
+        } else {
+            WriteText(Settings(), big);
+        }
+        m_store.SetBest(0, 42);
+        EXPECT_FALSE(m_store.Load()) << kind;
+        EXPECT_EQ(m_store.GetBest(0), 42) << kind;  // unchanged
+        const std::string reason = kind == std::string("big")
+                                       ? platform::FileErrorText(platform::FileError::TooLarge)
+                                       : platform::FileErrorText(platform::FileError::NotRegular);
+        EXPECT_EQ(m_store.GetLastFailure(), Settings() + "\n" + reason) << kind;
+        EXPECT_FALSE(m_store.Save()) << kind;
+        EXPECT_EQ(m_store.GetLastFailure(), Settings() + "\n" + reason) << kind;
+    }
+    EXPECT_EQ(ReadText(Settings()), big);
+    EXPECT_EQ(FolderEntries(m_dir.Path()), std::vector<std::string>{"Setting.ini"});
+}
+
+TEST_F(RecordStoreTest, TwoCopiesOfTheGameKeepEachOthersRecords) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    auto copy = [&](int level) {
+        return [&, level] {
+            ::close(ready[1]);
+            CRecordStore store;
+            store.Load();
+            char go;
+            if (::read(ready[0], &go, 1) != 0) return 1;  // both start when the pipe closes
+            store.SetSaveAtOnce(true);
+            for (int seconds = 300; seconds > 200; --seconds) store.SetBest(level, seconds);
+            return store.Save() ? 0 : 2;
+        };
+    };
+    std::fflush(nullptr);
+    pid_t children[2];
+    for (int level = 0; level < 2; ++level) {
+        children[level] = ::fork();
+        if (children[level] == 0) ::_exit(copy(level)());
+    }
+    ::close(ready[0]);
+    ::close(ready[1]);
+    for (pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    ASSERT_TRUE(m_store.Load());
+    EXPECT_EQ(m_store.GetBest(0), 201);
+    EXPECT_EQ(m_store.GetBest(1), 201);
+    EXPECT_EQ(FolderEntries(m_dir.Path()), std::vector<std::string>{"Setting.ini"});
+}
+
+TEST(RecordStorePlace, UnwritableExecutableFolderKeepsTheRecordsInThePlayersDataFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a folder the player may not write";
+    TempDir dir;
+    ::chmod(dir.Path().c_str(), 0755);
+    std::filesystem::create_directory(dir.File("bin"));  // root's, closed to nobody
+    WriteText(dir.File("bin/Setting.ini"), "[Score]\nScore1=90 ; shipped\nScore2=70\n");
+    for (const char* folder : {"data", "home"}) {
+        std::filesystem::create_directory(dir.File(folder));
+        ::chown(dir.File(folder).c_str(), kNobody, kNobody);
+    }
+    EXPECT_EQ(InChild([&] {
+                  if (!BecomeNobody()) return 10;
+                  platform::SetExecutableDirectoryForTesting(dir.File("bin"));
+                  ::setenv("XDG_DATA_HOME", dir.File("data").c_str(), 1);
+                  CRecordStore store;
+                  if (store.GetFilePath() != dir.File("data/pelumo/Setting.ini")) return 11;
+                  if (!store.Load() || store.GetBest(0) != 90) return 12;  // the shipped file gives the start
+                  store.SetBest(0, 80);
+                  if (!store.Save()) return 13;
+                  CRecordStore again;
+                  if (!again.Load() || again.GetBest(0) != 80 || again.GetBest(1) != 70) return 14;
+                  ::unsetenv("XDG_DATA_HOME");
+                  ::setenv("HOME", dir.File("home").c_str(), 1);
+                  if (store.GetFilePath() != dir.File("home/.local/share/pelumo/Setting.ini")) return 15;
+                  return store.Save() ? 0 : 16;
+              }),
+              0);
+    EXPECT_EQ(ReadText(dir.File("bin/Setting.ini")), "[Score]\nScore1=90 ; shipped\nScore2=70\n");
+    const std::string own = ReadText(dir.File("data/pelumo/Setting.ini"));
+    EXPECT_TRUE(own.starts_with("[Score]\nScore1=80  ; shipped\nScore2=70\n")) << own;
+    EXPECT_TRUE(FileExists(dir.File("home/.local/share/pelumo/Setting.ini")));
 }
 
 TEST_F(RecordStoreTest, PlayNumKeepsItsValueWhenTheKeyIsMissing) {

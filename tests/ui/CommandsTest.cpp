@@ -1,6 +1,9 @@
 // Create-mode commands against temporary files, and the version and settings dialogs.
+#include <sys/stat.h>
+
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <algorithm>
 
 #include "WindowFixture.h"
@@ -39,6 +42,34 @@ TEST_F(CommandsTest, SaveThatFailsNamesTheFile) {
     Click(1001);
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_NE(m_messages[0].find(*m_nextFile), std::string::npos);
+}
+
+TEST_F(CommandsTest, SaveOntoAWriteProtectedFileFailsAndSaysWhy) {
+    WriteText(m_dir.File("mine.ini"), "; mine\n");
+    ::chmod(m_dir.File("mine.ini").c_str(), 0444);
+    m_nextFile = m_dir.File("mine.ini");
+    Click(1001);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0],
+              "ファイルに保存できませんでした。\n" + *m_nextFile + "\nファイルは読み取り専用です。");
+    EXPECT_EQ(ReadText(m_dir.File("mine.ini")), "; mine\n");
+}
+
+TEST_F(CommandsTest, LoadThatCannotReadTheFileKeepsTheBoardAndSaysWhy) {
+    ASSERT_EQ(::mkfifo(m_dir.File("fifo.ini").c_str(), 0644), 0);
+    MoveTo(2, 3);
+    Key(Qt::Key_6);
+    const std::string before = BoardToText(m_dlg->m_board);
+    for (const char* name : {"fifo.ini", "gone.ini"}) {
+        m_messages.clear();
+        m_nextFile = m_dir.File(name);
+        Click(1002);
+        EXPECT_EQ(BoardToText(m_dlg->m_board), before) << name;
+        ASSERT_EQ(m_messages.size(), 1u) << name;
+        EXPECT_TRUE(m_messages[0].starts_with("ファイルを読み込めませんでした。\n" + *m_nextFile + "\n"))
+            << name;
+    }
+    EXPECT_TRUE(m_messages[0].ends_with("見つかりません。"));
 }
 
 TEST_F(CommandsTest, LoadChangesDigitsOnlyAndCheckRefreshesTheMarks) {

@@ -1,9 +1,11 @@
 // The window under odd timing and bad files: seeded rounds of games ended every which way, a whole session,
 // bad stage files, and a records file that cannot be written at exit.
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QTimer>
+#include <cstdio>
 #include <random>
 
 #include "WindowFixture.h"
@@ -134,6 +136,16 @@ TEST_F(ReliabilityTest, BadStageFilesNeverCrashAGame) {
     EXPECT_EQ(m_messages.size(), 1u);
 }
 
+TEST_F(ReliabilityTest, RefusedStageFileIsToldAndNeverHangsTheWindow) {
+    std::filesystem::remove(m_dir.File("data/stage7.ini"));
+    ASSERT_EQ(::mkfifo(m_dir.File("data/stage7.ini").c_str(), 0644), 0);  // no writer: a read would block
+    Click(1013);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0], "ステージファイルを読み込めませんでした:\n" + m_dir.File("data/stage7.ini") +
+                                 "\n通常のファイルではありません。");
+    EXPECT_EQ(m_dlg->m_nMode, CMainDlg::kPlayMode);
+}
+
 TEST_F(ReliabilityTest, RecordsThatCannotBeSavedAtExitAreToldWithTheirPath) {
     m_dlg.reset();
     WriteText(m_dir.File("blocker"), "x");
@@ -148,21 +160,66 @@ TEST_F(ReliabilityTest, RecordsThatCannotBeSavedAtExitAreToldWithTheirPath) {
     EXPECT_NE(m_messages[0].find(m_dir.File("blocker") + "/Setting.ini"), std::string::npos) << m_messages[0];
 }
 
-TEST_F(ReliabilityTest, TerminationSignalClosesTheGameAndSavesTheRecords) {
-    m_dlg.reset();
-    WriteText(m_dir.File("Setting.ini"), "[Score]\nScore4=77\nTime1=12.75\n");
+// Runs the whole program until `signal` arrives; answers what it wrote to standard error.
+std::string RunUntilSignal(int signal) {
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    FILE* capture = std::tmpfile();
+    ::dup2(::fileno(capture), 2);
     QTimer terminate;
     QObject::connect(&terminate, &QTimer::timeout, [&] {
         terminate.stop();
-        ::kill(::getpid(), SIGTERM);
+        ::kill(::getpid(), signal);
     });
     terminate.start(20);
     CPuzzleApp app;
     EXPECT_EQ(app.InitInstance(), 0);
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    std::string text(4096, '\0');
+    std::rewind(capture);
+    text.resize(std::fread(text.data(), 1, text.size(), capture));
+    std::fclose(capture);
+    return text;
+}
+
+TEST_F(ReliabilityTest, TerminationSignalsCloseTheGameAndSaveTheRecords) {
+    m_dlg.reset();
+    for (int signal : {SIGTERM, SIGHUP}) {
+        WriteText(m_dir.File("Setting.ini"), "[Score]\nScore4=77\nTime1=12.75\n");
+        EXPECT_EQ(RunUntilSignal(signal), "") << signal;
+        EXPECT_TRUE(m_messages.empty());
+        const std::string saved = ReadText(m_dir.File("Setting.ini"));
+        // Written by the save at exit: the values the file lacked, beside the ones it had.
+        EXPECT_EQ(
+            saved,
+            "[Score]\nScore4=77\nTime1=12.75\nScore1=0\nScore2=0\nScore3=0\nScore5=0\nTime2=0\nTime3=0\n"
+            "Time4=0\nTime5=0\n[Data]\nPlayNum=1\n")
+            << signal;
+    }
+}
+
+TEST_F(ReliabilityTest, RefusedRecordsFileIsToldAtStartAndNeverSavedOver) {
+    m_dlg.reset();
+    ASSERT_EQ(::mkfifo(m_dir.File("Setting.ini").c_str(), 0644), 0);
+    const std::string said = RunUntilSignal(SIGTERM);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0], "記録を読み込めませんでした。\n" + m_dir.File("Setting.ini") +
+                                 "\n通常のファイルではありません。");
+    EXPECT_NE(said.find("記録を保存できませんでした。"), std::string::npos) << said;
+    EXPECT_TRUE(std::filesystem::is_fifo(m_dir.File("Setting.ini")));
+}
+
+TEST_F(ReliabilityTest, AfterASignalAFailedSaveAtExitGoesToStandardErrorNotIntoABox) {
+    m_dlg.reset();
+    WriteText(m_dir.File("blocker"), "x");
+    platform::SetExecutableDirectoryForTesting(m_dir.File("blocker"));
+    const std::string said = RunUntilSignal(SIGHUP);
     EXPECT_TRUE(m_messages.empty());
-    const std::string saved = ReadText(m_dir.File("Setting.ini"));
-    EXPECT_NE(saved.find("Score4=77\n"), std::string::npos) << saved;
-    EXPECT_NE(saved.find("Time1=12\n"), std::string::npos) << saved;  // written by the save at exit
+    EXPECT_NE(said.find("記録を保存できませんでした。\n" + m_dir.File("blocker") + "/Setting.ini\n"),
+              std::string::npos)
+        << said;
 }
 
 }  // namespace

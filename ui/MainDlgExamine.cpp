@@ -13,7 +13,7 @@ void CMainDlg::OnExamine() {
         for (int y = 0; y < 9; ++y)
             for (int x = 0; x < 9; ++x) {
                 puzzle[y * 9 + x] = static_cast<std::uint8_t>(m_board.GetDigit(x, y));
-                bRepeats |= m_board.GetBlock(x / 3, y / 3)->m_nConflict[(x % 3) * 3 + y % 3] != 0;
+                bRepeats |= m_board.IsConflict(x, y);
             }
     }
     update();  // the marks of the check

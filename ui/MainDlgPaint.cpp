@@ -112,7 +112,6 @@ void CMainDlg::DrawBlock(CDC* pDC, CRect rcBlock, const CBoard& board, const CBo
     const int n = CBlock::GetSize();
     const int cw = rcBlock.Width() / n;
     const int ch = rcBlock.Height() / n;
-    const CBlock* block = board.GetBlock(bx, by);
     for (int cy = 0; cy < n; ++cy) {
         for (int cx = 0; cx < n; ++cx) {
             const CRect rcCell{rcBlock.left + cw * cx, rcBlock.top + ch * cy, rcBlock.left + cw * cx + cw,
@@ -123,7 +122,7 @@ void CMainDlg::DrawBlock(CDC* pDC, CRect rcBlock, const CBoard& board, const CBo
                 continue;
             const bool bCursor =
                 board.m_nCursorX == GetBoardCoord(bx, cx) && board.m_nCursorY == GetBoardCoord(by, cy);
-            const bool bConflict = block->m_nConflict[cx * 3 + cy] != 0;
+            const bool bConflict = board.IsConflict(GetBoardCoord(bx, cx), GetBoardCoord(by, cy));
             DrawCellFrame(pDC, rcCell, bCursor, bConflict);
             DrawCellDigit(pDC, rcCell, board, view, bx, by, cx, cy);
         }
@@ -143,15 +142,16 @@ void CMainDlg::DrawCellFrame(CDC* pDC, CRect rcCell, bool bCursor, bool bConflic
 void CMainDlg::DrawCellDigit(CDC* pDC, CRect rcCell, const CBoard& board, const CBoardView& view, int bx,
                              int by, int cx, int cy) {
     if (!view.bDigits) return;  // outside a game and the editor the board shows no digit
-    const CBlock* block = board.GetBlock(bx, by);
-    const int d = block->m_nDigit[cx * 3 + cy];
+    const int x = GetBoardCoord(bx, cx);
+    const int y = GetBoardCoord(by, cy);
+    const int d = board.GetDigit(x, y);
     if (d == 0 && view.bMarks) {
-        const unsigned wMarks = m_editor.Marks().Get(GetBoardCoord(bx, cx), GetBoardCoord(by, cy));
+        const unsigned wMarks = m_editor.Marks().Get(x, y);
         if (wMarks != 0) DrawCellMarks(pDC, rcCell, wMarks);
         return;
     }
     const std::string text = d != 0 ? std::to_string(d) : std::string();
-    const COLORREF colour = block->m_nGiven[cx * 3 + cy] != 0 ? kGivenDigit : kUserDigit;
+    const COLORREF colour = board.IsGiven(x, y) ? kGivenDigit : kUserDigit;
     CDcPainter(pDC, false).DrawCenteredText(rcCell, text, 200, colour, kBackground);
 }
 

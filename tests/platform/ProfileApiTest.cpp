@@ -135,27 +135,45 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string("junk\0\xff\n[a]\nx=9\n;end", 20)}),
     [](const ::testing::TestParamInfo<WriteCase>& info) { return info.param.name; });
 
-TEST(ProfileWriteFailure, MissingFolderFailsAndCreatesNothing) {
-    TempDir dir;
-    EXPECT_FALSE(platform::WritePrivateProfileString("s", "k", "1", dir.File("no/such/a.ini")));
-    EXPECT_FALSE(FileExists(dir.File("no")));
+// A write whose file cannot be reached fails, and the folder is left exactly as it was: no file created, no
+// temporary file left, whatever stood in the way unchanged.
+struct BlockedWriteCase {
+    const char* name;
+    const char* blocker;  // what stands in the way: "" nothing, "file:<name>" or "folder:<name>"
+    const char* target;   // the file written, inside the temporary folder
+};
+
+class ProfileWriteFailure : public ::testing::TestWithParam<BlockedWriteCase> {};
+
+// Every entry under `root`, with a file's text, so that any change shows.
+std::string Listing(const std::string& root) {
+    std::string listing;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        listing += entry.path().string() + (entry.is_directory() ? "/" : "=" + ReadText(entry.path())) + "\n";
+    }
+    return listing;
 }
 
-TEST(ProfileWriteFailure, FileStandingWhereTheFolderShouldBeFails) {
+TEST_P(ProfileWriteFailure, FailsAndLeavesTheFolderAsItWas) {
+    const BlockedWriteCase& c = GetParam();
     TempDir dir;
-    WriteText(dir.File("blocker"), "x");
-    EXPECT_FALSE(platform::WritePrivateProfileString("s", "k", "1", dir.File("blocker/a.ini")));
-    EXPECT_EQ(ReadText(dir.File("blocker")), "x");
+    const std::string blocker = c.blocker;
+    if (blocker.rfind("file:", 0) == 0) WriteText(dir.File(blocker.substr(5)), "x");
+    if (blocker.rfind("folder:", 0) == 0) std::filesystem::create_directory(dir.File(blocker.substr(7)));
+    const std::string before = Listing(dir.Path());
+
+    EXPECT_FALSE(platform::WritePrivateProfileString("s", "k", "1", dir.File(c.target)));
+    EXPECT_EQ(Listing(dir.Path()), before);
 }
 
-TEST(ProfileWriteFailure, FolderInPlaceOfTheFileFails) {
-    TempDir dir;
-    std::filesystem::create_directory(dir.File("a.ini"));
-    EXPECT_FALSE(platform::WritePrivateProfileString("s", "k", "1", dir.File("a.ini")));
-    EXPECT_TRUE(std::filesystem::is_directory(dir.File("a.ini")));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Blocked, ProfileWriteFailure,
+    ::testing::Values(BlockedWriteCase{"MissingFolder", "", "no/such/a.ini"},
+                      BlockedWriteCase{"FileWhereTheFolderShouldBe", "file:blocker", "blocker/a.ini"},
+                      BlockedWriteCase{"FolderInPlaceOfTheFile", "folder:a.ini", "a.ini"}),
+    [](const ::testing::TestParamInfo<BlockedWriteCase>& info) { return info.param.name; });
 
-TEST(ProfileWriteFailure, LineBreaksInNamesOrValueAreRefused) {
+TEST(ProfileWriteRefusal, LineBreaksInNamesOrValueAreRefused) {
     TempDir dir;
     WriteText(dir.File("a.ini"), "[s]\nk=1\n");
     EXPECT_FALSE(platform::WritePrivateProfileString("s", "k", "2\n[evil]", dir.File("a.ini")));

@@ -17,6 +17,11 @@ struct ReadCase {
     std::string expected;  // "<default>" when the default comes back
 };
 
+// Rows are named by their name alone (also in the test names CTest sees).
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ProfileRead : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ProfileRead, FindsTheValue) {
@@ -99,6 +104,11 @@ struct WriteCase {
     std::string after;
 };
 
+// Rows are named by their name alone (also in the test names CTest sees).
+void PrintTo(const WriteCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ProfileWrite : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(ProfileWrite, SplicesTheLine) {
@@ -142,6 +152,11 @@ struct BlockedWriteCase {
     const char* blocker;  // what stands in the way: "" nothing, "file:<name>" or "folder:<name>"
     const char* target;   // the file written, inside the temporary folder
 };
+
+// Rows are named by their name alone (also in the test names CTest sees).
+void PrintTo(const BlockedWriteCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ProfileWriteFailure : public ::testing::TestWithParam<BlockedWriteCase> {};
 

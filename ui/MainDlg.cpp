@@ -12,6 +12,7 @@
 #include "res/Strings.h"
 #include "storage/ProfileFile.h"
 #include "storage/RecordStore.h"
+#include "ui/Accessible.h"
 #include "ui/Prompts.h"
 #include "ui/Resources.h"
 #include "ui/SettingsDlg.h"
@@ -73,6 +74,7 @@ CMainDlg::CMainDlg(QWidget* pParent) : CDialog(IDD_MAIN, pParent) {
     connect(&m_timer0, &QTimer::timeout, this, [this] { OnTimer(0); });
     connect(&m_timer1, &QTimer::timeout, this, [this] { OnTimer(1); });
     qApp->installEventFilter(this);
+    SetUpMainDlgAccessibility(this);
 }
 
 CMainDlg::~CMainDlg() {

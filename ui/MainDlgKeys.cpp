@@ -2,6 +2,7 @@
 #include <QKeyEvent>
 
 #include "board/RuleChecker.h"
+#include "ui/Accessible.h"
 #include "ui/MainDlg.h"
 
 bool CMainDlg::eventFilter(QObject* pWatched, QEvent* event) {
@@ -33,6 +34,7 @@ bool CMainDlg::PreTranslateKey(QKeyEvent* event) {
             if (nKey == Qt::Key_Down) m_board.MoveDown();
         }
             InvalidateBoard(nKey == Qt::Key_Up || nKey == Qt::Key_Down);
+            NotifyBoardAccessibility(this);
             return true;
         case Qt::Key_Space:
         case Qt::Key_Delete:
@@ -62,6 +64,7 @@ bool CMainDlg::OnEditKey(int nKey) {
         }
         CheckRules();
     }
+    NotifyBoardAccessibility(this);
     if (nKey == Qt::Key_Delete) {
         update();  // the whole window, and the game thread is not told
     } else {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "storage/RecordStore.h"
+#include "ui/Accessible.h"
 #include "ui/MainDlg.h"
 
 namespace {
@@ -30,6 +31,7 @@ void CMainDlg::OnPaint() {
         windowIcon().paint(&dc, QRect(at, icon));
         return;
     }
+    NotifyBoardAccessibility(this);  // what is painted now is what a screen reader is told
     if (m_nMode == kCreateMode || m_nMode == kPlayMode) {
         if (m_nMode == kPlayMode) UpdateRecordsText();
         // The game thread may be dealing or checking: paint a copy.

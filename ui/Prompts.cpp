@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "ui/FileDialog.h"
+
 namespace prompts {
 
 namespace {
@@ -27,16 +29,7 @@ void MessageBox(QWidget* pParent, const std::string& strText) {
 std::optional<std::string> AskFileName(QWidget* pParent, bool bSave) {
     if (g_fileHook) return g_fileHook(pParent, bSave);
     QFileDialog dialog(pParent);
-    dialog.setNameFilter(QStringLiteral("IniFiles(*.ini)"));
-    dialog.setDefaultSuffix(QStringLiteral("ini"));
-    if (bSave) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setOption(
-            QFileDialog::DontConfirmOverwrite);  // a save onto a puzzle file only changes its values
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    }
+    SetUpPuzzleFileDialog(dialog, bSave);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
 }

@@ -10,7 +10,8 @@ packages=(
     qt6-translations-l10n
 )
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+        xvfb xdotool dbus-x11 at-spi2-core python3-pyatspi)
 fi
 
 missing=()

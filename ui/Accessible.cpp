@@ -30,9 +30,9 @@ struct RadioGroup {
 };
 constexpr RadioGroup kRadioGroups[] = {{1020, 1022, 1031}, {1017, 1007, 1011}};
 
-CMainDlg* DialogOf(QObject* object) {
+CDialog* DialogOf(QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
-    return widget != nullptr ? qobject_cast<CMainDlg*>(widget->parentWidget()) : nullptr;
+    return widget != nullptr ? qobject_cast<CDialog*>(widget->parentWidget()) : nullptr;
 }
 
 int ControlId(const QObject* object) {
@@ -52,11 +52,10 @@ const RadioGroup* GroupOfBox(int nID) {
     return nullptr;
 }
 
-// The main dialog: its children are its controls as Qt lists them, but the radio buttons sit inside their
-// groups.
+// A dialog: its children are its controls as Qt lists them, but the radio buttons sit inside their groups.
 class CDialogAccessible : public QAccessibleWidget {
 public:
-    explicit CDialogAccessible(CMainDlg* pDlg) : QAccessibleWidget(pDlg, QAccessible::Dialog) {}
+    explicit CDialogAccessible(CDialog* pDlg) : QAccessibleWidget(pDlg, QAccessible::Dialog) {}
 
     int childCount() const override { return static_cast<int>(Children().size()); }
     QAccessibleInterface* child(int index) const override {
@@ -98,7 +97,7 @@ public:
     int childCount() const override { return m_group.lastId - m_group.firstId + 1; }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount()) return nullptr;
-        auto* dlg = static_cast<CMainDlg*>(widget()->parentWidget());
+        auto* dlg = static_cast<CDialog*>(widget()->parentWidget());
         return QAccessible::queryAccessibleInterface(dlg->GetDlgItem(m_group.firstId + index));
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
@@ -128,7 +127,7 @@ public:
         return state;
     }
     QAccessibleInterface* parent() const override {
-        auto* dlg = static_cast<CMainDlg*>(widget()->parentWidget());
+        auto* dlg = static_cast<CDialog*>(widget()->parentWidget());
         return QAccessible::queryAccessibleInterface(dlg->GetDlgItem(m_group.boxId));
     }
     QStringList actionNames() const override { return {pressAction()}; }
@@ -209,8 +208,7 @@ public:
                 m_cells[y * 9 + x] = cell.release();  // the registry owns it from now on
             }
         }
-        m_last = Take();
-        m_names = Names(m_last);
+        // The dialog may still be under construction: what it shows is first read when asked.
         Boards()[m_pDlg] = this;
     }
     ~CBoardAccessible() override {
@@ -250,15 +248,16 @@ public:
     void Notify() {
         const Snapshot now = Take();
         const std::array<QString, 81> names = Names(now);
-        for (int i = 0; i < 81; ++i) {
+        for (int i = 0; i < 81; ++i) {  // the first time, every cell: nothing was told before
             if (names[i] == m_names[i]) continue;
             QAccessibleEvent event(m_cells[i], QAccessible::NameChanged);
             Send(&event);
         }
         m_names = names;
-        const bool bMoved = m_last.board.m_nCursorX != now.board.m_nCursorX ||
+        const bool bMoved = !m_bTold || m_last.board.m_nCursorX != now.board.m_nCursorX ||
                             m_last.board.m_nCursorY != now.board.m_nCursorY || m_last.nMode != now.nMode;
         m_last = now;
+        m_bTold = true;
         if (bMoved && now.Shown() && m_pDlg->hasFocus()) {
             QAccessibleEvent event(CursorCell(now), QAccessible::Focus);
             Send(&event);
@@ -358,6 +357,7 @@ private:
     std::array<QAccessible::Id, 81> m_ids{};
     std::array<QString, 81> m_names;  // as last told
     Snapshot m_last;                  // as last told
+    bool m_bTold = false;
 };
 
 bool CCellAccessible::isValid() const {
@@ -388,11 +388,14 @@ QAccessible::State CCellAccessible::state() const {
     return state;
 }
 
-QAccessibleInterface* MainDlgFactory(const QString& /*className*/, QObject* object) {
-    if (auto* dlg = qobject_cast<CMainDlg*>(object)) return new CDialogAccessible(dlg);
-    if (DialogOf(object) == nullptr) return nullptr;
+QAccessibleInterface* DialogFactory(const QString& /*className*/, QObject* object) {
+    if (auto* dlg = qobject_cast<CDialog*>(object)) return new CDialogAccessible(dlg);
+    CDialog* dlg = DialogOf(object);
+    if (dlg == nullptr) return nullptr;
     const int nID = ControlId(object);
-    if (nID == kBoardArea) return new CBoardAccessible(static_cast<QWidget*>(object));
+    // The main dialog's board area; a dialog still being built is the main dialog when it has that area.
+    if (nID == kBoardArea && dlg->GetDialogTemplateId() == IDD_MAIN)
+        return new CBoardAccessible(static_cast<QWidget*>(object));
     if (const RadioGroup* group = GroupOfRadio(nID))
         return new CRadioAccessible(static_cast<QAbstractButton*>(object), *group);
     if (const RadioGroup* group = GroupOfBox(nID))
@@ -413,21 +416,15 @@ QString DescribeCell(const CBoard& board, bool bRunning, int x, int y) {
     return text;
 }
 
-void SetUpMainDlgAccessibility(CMainDlg* pDlg) {
+void InstallDialogAccessibility() {
     static const bool installed = [] {
-        QAccessible::installFactory(&MainDlgFactory);
+        QAccessible::installFactory(&DialogFactory);
         return true;
     }();
     (void)installed;
-    // Building the controls has already made Qt's own interfaces for some of them (a text set on a control
-    // is announced at once): they are dropped, so that the next question gets ours.
-    auto forget = [](QObject* object) {
-        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-    };
-    forget(pDlg);
-    for (QObject* child : pDlg->children())
-        if (child->isWidgetType()) forget(child);
+}
+
+void SetUpMainDlgAccessibility(CMainDlg* pDlg) {
     if (auto* label = qobject_cast<QLabel*>(pDlg->GetDlgItem(kElapsedLabel)))
         label->setBuddy(pDlg->GetDlgItem(kElapsedTime));
     pDlg->GetDlgItem(kElapsedTime)->setAccessibleDescription(QStringLiteral("経過時間"));

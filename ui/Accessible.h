@@ -9,8 +9,10 @@ class CBoard;
 class CMainDlg;
 class QAccessibleEvent;
 
-// Installs the interfaces for the main dialog's controls and labels its texts. Call from the dialog's
-// constructor, once its controls exist.
+// Installs the interfaces of the dialogs and their controls; before the first dialog is built, since Qt keeps
+// the interface it first made for an object.
+void InstallDialogAccessibility();
+// Labels the main dialog's texts. Call from the dialog's constructor, once its controls exist.
 void SetUpMainDlgAccessibility(CMainDlg* pDlg);
 
 // Tells assistive technology what changed on the board since it was last told: the cell under the cursor

@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/Accessible.h"
 #include "ui/Resources.h"
 
-CDialog::CDialog(int nIDTemplate, QWidget* pParent) : QDialog(pParent) {
+CDialog::CDialog(int nIDTemplate, QWidget* pParent) : QDialog(pParent), m_nIDTemplate(nIDTemplate) {
+    InstallDialogAccessibility();
     const CDialogTemplate& tmpl = GetDialogTemplate(nIDTemplate);
     QFont font(QString::fromStdString(tmpl.fontFace));
     font.setPointSize(tmpl.pointSize);
@@ -40,12 +42,19 @@ void CDialog::BuildControls(const CDialogTemplate& tmpl) {
     std::vector<QWidget*> created;
     for (const CControlTemplate& c : tmpl.controls) {
         const QString text = QString::fromStdString(c.text);
+        // Named before their text is set: setting a text announces it to assistive technology, which then
+        // asks for the control's interface, and which interface a control gets depends on its name.
+        auto named = [&c](auto* control) {
+            control->setObjectName(QStringLiteral("ctl%1").arg(c.id));
+            return control;
+        };
         QWidget* widget = nullptr;
         if (c.style & kGroup) group = nullptr;  // a new group starts here; radios open their own below
         switch (c.kind) {
             case ControlKind::PushButton:
             case ControlKind::DefaultPushButton: {
-                auto* button = new QPushButton(text, this);
+                auto* button = named(new QPushButton(this));
+                button->setText(text);
                 button->setDefault(c.kind == ControlKind::DefaultPushButton);
                 if (c.id == IDOK) connect(button, &QPushButton::clicked, this, [this] { OnOK(); });
                 if (c.id == IDCANCEL) connect(button, &QPushButton::clicked, this, [this] { OnCancel(); });
@@ -53,7 +62,8 @@ void CDialog::BuildControls(const CDialogTemplate& tmpl) {
                 break;
             }
             case ControlKind::PushLikeRadio: {
-                auto* button = new QPushButton(text, this);
+                auto* button = named(new QPushButton(this));
+                button->setText(text);
                 button->setCheckable(true);
                 button->setAutoDefault(false);
                 if (group == nullptr) {
@@ -66,13 +76,15 @@ void CDialog::BuildControls(const CDialogTemplate& tmpl) {
                 break;
             }
             case ControlKind::GroupBox: {
-                auto* box = new QGroupBox(text, this);
+                auto* box = named(new QGroupBox(this));
+                box->setTitle(text);
                 box->setAttribute(Qt::WA_TransparentForMouseEvents);
                 widget = box;
                 break;
             }
             case ControlKind::StaticText: {
-                auto* label = new QLabel(text, this);
+                auto* label = named(new QLabel(this));
+                label->setText(text);
                 if (c.style & kSunken) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
                 if (c.style & kBorder) label->setFrameStyle(QFrame::Box | QFrame::Plain);
                 label->setAlignment(Qt::AlignLeft |
@@ -82,13 +94,13 @@ void CDialog::BuildControls(const CDialogTemplate& tmpl) {
                 break;
             }
             case ControlKind::StaticIcon: {
-                auto* label = new QLabel(this);
+                auto* label = named(new QLabel(this));
                 label->setPixmap(ProgramIcon().pixmap(32, 32));
                 widget = label;
                 break;
             }
             case ControlKind::StaticBitmap: {
-                auto* label = new QLabel(this);
+                auto* label = named(new QLabel(this));
                 label->setPixmap(TitleBitmap());
                 widget = label;
                 break;
@@ -98,7 +110,6 @@ void CDialog::BuildControls(const CDialogTemplate& tmpl) {
         if (c.kind == ControlKind::StaticBitmap)
             rect.setSize(TitleBitmap().size());  // a picture keeps its size
         widget->setGeometry(rect);
-        widget->setObjectName(QStringLiteral("ctl%1").arg(c.id));
         widget->setFocusPolicy((c.style & kTabStop) || c.kind == ControlKind::PushLikeRadio ? Qt::StrongFocus
                                                                                             : Qt::NoFocus);
         widget->setVisible(c.style & kVisible);

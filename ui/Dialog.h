@@ -20,6 +20,7 @@ public:
     void Create();
 
     QWidget* GetDlgItem(int nID) const;
+    int GetDialogTemplateId() const { return m_nIDTemplate; }
     // true: controls into members; false: members into controls.
     bool UpdateData(bool bSaveAndValidate = true);
     void EndDialog(int nResult);
@@ -44,6 +45,7 @@ private:
     void BuildControls(const CDialogTemplate& tmpl);
     void InitOnce();
 
+    int m_nIDTemplate;
     int m_nBaseX = 0;
     int m_nBaseY = 0;
     bool m_bInitialised = false;

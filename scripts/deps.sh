@@ -11,7 +11,8 @@ packages=(
 )
 if [ "${1:-}" = "--tests" ]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-        xvfb xdotool dbus-x11 at-spi2-core python3-pyatspi)
+        xvfb xdotool dbus-x11 at-spi2-core python3-pyatspi
+        dpkg-dev file appstream desktop-file-utils)
 fi
 
 missing=()

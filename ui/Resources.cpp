@@ -24,6 +24,8 @@ QPixmap DrawTitle() {
     return pixmap;
 }
 
+}  // namespace
+
 QPixmap DrawIcon(int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
@@ -48,8 +50,6 @@ QPixmap DrawIcon(int size) {
     }
     return pixmap;
 }
-
-}  // namespace
 
 const QPixmap& TitleBitmap() {
     static const QPixmap title = DrawTitle();

@@ -8,5 +8,7 @@
 const QPixmap& TitleBitmap();
 // 32 x 32 and 16 x 16.
 const QIcon& ProgramIcon();
+// The program icon drawn at size x size pixels.
+QPixmap DrawIcon(int size);
 // The Japanese faces the program names, mapped onto the faces installed here.
 void RegisterFontSubstitutes();

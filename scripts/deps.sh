@@ -15,11 +15,12 @@ if [ "${1:-}" = "--tests" ]; then
         dpkg-dev file appstream desktop-file-utils)
 fi
 
+# One question to dpkg for all of them: a package it does not know is missing too.
+mapfile -t installed < <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null |
+    sed -n 's/^installed //p')
 missing=()
 for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$package")
-    fi
+    if [[ " ${installed[*]} " != *" $package "* ]]; then missing+=("$package"); fi
 done
 
 if ((${#missing[@]} > 0)); then

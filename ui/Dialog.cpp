@@ -27,7 +27,9 @@ CDialog::CDialog(int nIDTemplate, QWidget* pParent) : QDialog(pParent), m_nIDTem
     m_nBaseY = metrics.height();
 
     setWindowTitle(QString::fromStdString(tmpl.caption));
-    setFixedSize(MapDialogRect(0, 0, tmpl.cx, tmpl.cy).size());
+    m_templateFont = font;
+    m_templateSize = MapDialogRect(0, 0, tmpl.cx, tmpl.cy).size();
+    setFixedSize(m_templateSize);
     BuildControls(tmpl);
 }
 
@@ -110,6 +112,7 @@ void CDialog::BuildControls(const CDialogTemplate& tmpl) {
         if (c.kind == ControlKind::StaticBitmap)
             rect.setSize(TitleBitmap().size());  // a picture keeps its size
         widget->setGeometry(rect);
+        m_templateRects.emplace_back(widget, rect);
         widget->setFocusPolicy((c.style & kTabStop) || c.kind == ControlKind::PushLikeRadio ? Qt::StrongFocus
                                                                                             : Qt::NoFocus);
         widget->setVisible(c.style & kVisible);

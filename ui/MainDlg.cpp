@@ -51,7 +51,8 @@ constexpr ControlRule kControlTable[] = {
 CMainDlg::CMainDlg(QWidget* pParent) : CDialog(IDD_MAIN, pParent) {
     setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    EnableScaling();
     setFocusPolicy(Qt::StrongFocus);
 
     // The message map, in its order.

@@ -84,5 +84,6 @@ bool CMainDlg::CheckRules() {
 void CMainDlg::InvalidateBoard(bool /*bErase*/) {
     // The cursor's wide frame reaches a pixel past the board's edge; that pixel is repainted too.
     const CRect rc = GetBoardRect();
-    update(QRect(rc.left, rc.top, rc.Width(), rc.Height()).adjusted(-2, -2, 2, 2));
+    const int margin = static_cast<int>(2 * GetScale()) + 1;
+    update(QRect(rc.left, rc.top, rc.Width(), rc.Height()).adjusted(-margin, -margin, margin, margin));
 }

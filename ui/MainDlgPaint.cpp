@@ -31,7 +31,9 @@ void CMainDlg::OnPaint() {
         windowIcon().paint(&dc, QRect(at, icon));
         return;
     }
-    NotifyBoardAccessibility(this);  // what is painted now is what a screen reader is told
+    NotifyBoardAccessibility(this);
+    dc.setTransform(GetTemplateTransform());  // painted at the template's size, shown at the window's  //
+                                              // what is painted now is what a screen reader is told
     if (m_nMode == kCreateMode || m_nMode == kPlayMode) {
         if (m_nMode == kPlayMode) UpdateRecordsText();
         // The game thread may be dealing or checking: paint a copy.
@@ -61,7 +63,8 @@ CRect CMainDlg::GetBoardRect() const {
 }
 
 void CMainDlg::DrawBoard(CDC* pDC, const CBoard& board, bool bRunning) {
-    const CRect rc = GetBoardRect();
+    const QRect area = GetItemTemplateRect(1000);
+    const CRect rc{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
     CDcPainter painter(pDC, false);
     painter.FillRectangle(rc, kBackground, kBackground);
     const int w = rc.Width() / 3;

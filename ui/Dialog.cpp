@@ -102,15 +102,13 @@ void CDialog::BuildControls(const CDialogTemplate& tmpl) {
                 break;
             }
             case ControlKind::StaticBitmap: {
-                auto* label = named(new QLabel(this));
-                label->setPixmap(TitleBitmap());
+                auto* label = named(CreateTitlePicture(this));
                 widget = label;
                 break;
             }
         }
         QRect rect = MapDialogRect(c.x, c.y, c.cx, c.cy);
-        if (c.kind == ControlKind::StaticBitmap)
-            rect.setSize(TitleBitmap().size());  // a picture keeps its size
+        if (c.kind == ControlKind::StaticBitmap) rect.setSize(QSize(600, 200));  // a picture keeps its size
         widget->setGeometry(rect);
         m_templateRects.emplace_back(widget, rect);
         widget->setFocusPolicy((c.style & kTabStop) || c.kind == ControlKind::PushLikeRadio ? Qt::StrongFocus

@@ -12,10 +12,6 @@ void CDialog::EnableScaling() {
     setMinimumSize(m_templateSize);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setSizeGripEnabled(false);
-    for (const auto& [widget, rect] : m_templateRects) {
-        if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && !label->pixmap().isNull())
-            label->setScaledContents(true);  // pictures grow with the rest
-    }
     LayOut();
 }
 
@@ -47,6 +43,10 @@ void CDialog::LayOut() {
         const int left = at(rect.left()), top = at(rect.top());
         widget->setGeometry(m_origin.x() + left, m_origin.y() + top, at(rect.left() + rect.width()) - left,
                             at(rect.top() + rect.height()) - top);
+        // Pictures grow with the rest; at the template's size they are shown as they are, without the
+        // scaled copy that a label keeps.
+        if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && !label->pixmap().isNull())
+            label->setScaledContents(scale != 1.0);
     }
     QFont font = m_templateFont;
     font.setPointSizeF(m_templateFont.pointSizeF() * scale);

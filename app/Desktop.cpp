@@ -2,6 +2,7 @@
 #include "app/Desktop.h"
 
 #include <QApplication>
+#include <QFont>
 
 #include "ui/Resources.h"
 #include "ui/Translations.h"
@@ -13,4 +14,10 @@ void SetUpDesktopApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral("pelumo"));
     InstallQtTranslations();
     RegisterFontSubstitutes();
+    // The Japanese faces' hinting programs cost about 1.5 MiB the moment their first glyph is drawn; the
+    // glyphs are drawn unhinted, as fontconfig's usual slight hinting nearly does. Every font of the program
+    // inherits this from the application font.
+    QFont font = QApplication::font();
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
 }

@@ -49,6 +49,9 @@ fi
 export DISPLAY=":$display"
 unset QT_QPA_PLATFORM
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# Under AddressSanitizer the D-Bus and accessibility libraries keep allocations to the end of the process;
+# leaks of the game's own code are the other tests' business.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 export NO_AT_BRIDGE=0
 export HOME="$work"
 export XDG_RUNTIME_DIR="$work/run"

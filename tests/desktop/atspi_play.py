@@ -69,9 +69,19 @@ def app_named(name):
     return None
 
 
+# The accessibility bus and its registry are up before the game starts, so that the game finds them.
+wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0) is not None)
 game = subprocess.Popen([exe], cwd=os.path.dirname(exe))
 try:
-    app = wait_for("the game on the accessibility bus", lambda: app_named("Pelumo"))
+    try:
+        app = wait_for("the game on the accessibility bus", lambda: app_named("Pelumo"), seconds=20)
+    except SystemExit:
+        # A game that started while the registry was still coming up may never show there: once more.
+        print("the game did not appear on the accessibility bus; starting it again", flush=True)
+        game.kill()
+        game.wait(timeout=10)
+        game = subprocess.Popen([exe], cwd=os.path.dirname(exe))
+        app = wait_for("the game on the accessibility bus", lambda: app_named("Pelumo"), seconds=30)
     dialog = wait_for("the main dialog", lambda: find(app, lambda a: a.getRole() == pyatspi.ROLE_DIALOG))
     check(dialog.name == "ぺるも", f"main dialog named {dialog.name!r}")
     check(wait_for("the main window's caption", lambda: window_names(game.pid)) == ["ぺるも"],

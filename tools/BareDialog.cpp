@@ -1,4 +1,4 @@
-// The least Qt Widgets program with a window: an empty dialog. The memory benchmark compares the game with it.
+// The least Qt Widgets program with a window: an empty dialog, the yardstick of the memory benchmark.
 #include <QApplication>
 #include <QDialog>
 

@@ -1,14 +1,12 @@
 // Pelumo: a number-placement puzzle game.
 #include <QApplication>
 
+#include "app/Desktop.h"
 #include "app/PuzzleApp.h"
-#include "ui/Resources.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pelumo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ぺるも"));
-    RegisterFontSubstitutes();
+    SetUpDesktopApplication();
     CPuzzleApp puzzle;
     return puzzle.InitInstance();
 }

@@ -7,16 +7,21 @@ packages=(
     g++ cmake make pkg-config
     qt6-base-dev
     fonts-ipafont-gothic fonts-ipafont-mincho
+    qt6-translations-l10n
 )
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev qqwing libqqwing-dev)
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+        xvfb xdotool dbus-x11 at-spi2-core python3-pyatspi
+        dpkg-dev file appstream desktop-file-utils
+        qqwing libqqwing-dev)
 fi
 
+# One question to dpkg for all of them: a package it does not know is missing too.
+mapfile -t installed < <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null |
+    sed -n 's/^installed //p')
 missing=()
 for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$package")
-    fi
+    if [[ " ${installed[*]} " != *" $package "* ]]; then missing+=("$package"); fi
 done
 
 if ((${#missing[@]} > 0)); then

@@ -70,8 +70,8 @@ int main(int argc, char* argv[]) {
     RegisterFontSubstitutes();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     if (argc > 2 && QByteArray(argv[2]) == "--icons") {
-        for (int size : {16, 32})
-            ProgramIcon().pixmap(size, size).save(out + QStringLiteral("/pelumo-%1.png").arg(size));
+        for (int size : {16, 24, 32, 48, 64, 128, 256})
+            DrawIcon(size).save(out + QStringLiteral("/pelumo-%1.png").arg(size));
         return 0;
     }
     platform::SetCalendarSource(&FixedSecond);

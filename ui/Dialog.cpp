@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/Accessible.h"
 #include "ui/Prompts.h"
 #include "ui/Resources.h"
 
@@ -20,7 +21,7 @@ namespace {
 // the controls placed inside the rectangle lie inside the frame.
 class CGroupBox : public QGroupBox {
 public:
-    CGroupBox(const QString& text, QWidget* pParent) : QGroupBox(text, pParent) {}
+    explicit CGroupBox(QWidget* pParent) : QGroupBox(pParent) {}
 
 protected:
     void paintEvent(QPaintEvent* /*event*/) override {
@@ -50,7 +51,8 @@ constexpr const char* kRadioStyle =
 
 }  // namespace
 
-CDialog::CDialog(int nIDTemplate, QWidget* pParent) : QDialog(pParent) {
+CDialog::CDialog(int nIDTemplate, QWidget* pParent) : QDialog(pParent), m_nIDTemplate(nIDTemplate) {
+    InstallDialogAccessibility();
     const CDialogTemplate& tmpl = GetDialogTemplate(nIDTemplate);
     QFont font(QString::fromStdString(tmpl.fontFace));
     font.setPointSize(tmpl.pointSize);
@@ -65,7 +67,9 @@ CDialog::CDialog(int nIDTemplate, QWidget* pParent) : QDialog(pParent) {
     m_nBaseY = metrics.height();
 
     setWindowTitle(QString::fromStdString(tmpl.caption));
-    setFixedSize(MapDialogRect(0, 0, tmpl.cx, tmpl.cy).size());
+    m_templateFont = font;
+    m_templateSize = MapDialogRect(0, 0, tmpl.cx, tmpl.cy).size();
+    setFixedSize(m_templateSize);
     BuildControls(tmpl);
 }
 
@@ -80,12 +84,19 @@ void CDialog::BuildControls(const CDialogTemplate& tmpl) {
     std::vector<QWidget*> created;
     for (const CControlTemplate& c : tmpl.controls) {
         const QString text = QString::fromStdString(c.text);
+        // Named before their text is set: setting a text announces it to assistive technology, which then
+        // asks for the control's interface, and which interface a control gets depends on its name.
+        auto named = [&c](auto* control) {
+            control->setObjectName(QStringLiteral("ctl%1").arg(c.id));
+            return control;
+        };
         QWidget* widget = nullptr;
         if (c.style & kGroup) group = nullptr;  // a new group starts here; radios open their own below
         switch (c.kind) {
             case ControlKind::PushButton:
             case ControlKind::DefaultPushButton: {
-                auto* button = new QPushButton(text, this);
+                auto* button = named(new QPushButton(this));
+                button->setText(text);
                 button->setDefault(c.kind == ControlKind::DefaultPushButton);
                 if (c.id == IDOK) connect(button, &QPushButton::clicked, this, [this] { OnOK(); });
                 if (c.id == IDCANCEL) connect(button, &QPushButton::clicked, this, [this] { OnCancel(); });
@@ -96,14 +107,15 @@ void CDialog::BuildControls(const CDialogTemplate& tmpl) {
             case ControlKind::RadioButton: {
                 QAbstractButton* button = nullptr;
                 if (c.kind == ControlKind::PushLikeRadio) {
-                    auto* push = new QPushButton(text, this);
+                    auto* push = named(new QPushButton(this));
                     push->setCheckable(true);
                     push->setAutoDefault(false);
                     push->setStyleSheet(QString::fromLatin1(kRadioStyle));
                     button = push;
                 } else {
-                    button = new QRadioButton(text, this);
+                    button = named(new QRadioButton(this));
                 }
+                button->setText(text);
                 if (group == nullptr) {
                     group = new QButtonGroup(this);
                     group->setExclusive(true);
@@ -114,16 +126,19 @@ void CDialog::BuildControls(const CDialogTemplate& tmpl) {
                 break;
             }
             case ControlKind::CheckBox:
-                widget = new QCheckBox(text, this);
+                widget = named(new QCheckBox(this));
+                static_cast<QCheckBox*>(widget)->setText(text);
                 break;
             case ControlKind::GroupBox: {
-                auto* box = new CGroupBox(text, this);
+                auto* box = named(new CGroupBox(this));
+                box->setTitle(text);
                 box->setAttribute(Qt::WA_TransparentForMouseEvents);
                 widget = box;
                 break;
             }
             case ControlKind::StaticText: {
-                auto* label = new QLabel(text, this);
+                auto* label = named(new QLabel(this));
+                label->setText(text);
                 if (c.style & kSunken) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
                 if (c.style & kBorder) label->setFrameStyle(QFrame::Box | QFrame::Plain);
                 label->setAlignment(Qt::AlignLeft |
@@ -133,23 +148,21 @@ void CDialog::BuildControls(const CDialogTemplate& tmpl) {
                 break;
             }
             case ControlKind::StaticIcon: {
-                auto* label = new QLabel(this);
+                auto* label = named(new QLabel(this));
                 label->setPixmap(ProgramIcon().pixmap(32, 32));
                 widget = label;
                 break;
             }
             case ControlKind::StaticBitmap: {
-                auto* label = new QLabel(this);
-                label->setPixmap(TitleBitmap());
+                auto* label = named(CreateTitlePicture(this));
                 widget = label;
                 break;
             }
         }
         QRect rect = MapDialogRect(c.x, c.y, c.cx, c.cy);
-        if (c.kind == ControlKind::StaticBitmap)
-            rect.setSize(TitleBitmap().size());  // a picture keeps its size
+        if (c.kind == ControlKind::StaticBitmap) rect.setSize(QSize(600, 200));  // a picture keeps its size
         widget->setGeometry(rect);
-        widget->setObjectName(QStringLiteral("ctl%1").arg(c.id));
+        m_templateRects.emplace_back(widget, rect);
         const bool radio = c.kind == ControlKind::PushLikeRadio || c.kind == ControlKind::RadioButton;
         widget->setFocusPolicy((c.style & kTabStop) || radio ? Qt::StrongFocus : Qt::NoFocus);
         widget->setVisible(c.style & kVisible);

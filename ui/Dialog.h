@@ -3,7 +3,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
+#include <QTransform>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "res/DialogTemplates.h"
 
@@ -20,12 +24,23 @@ public:
     void Create();
 
     QWidget* GetDlgItem(int nID) const;
+    int GetDialogTemplateId() const { return m_nIDTemplate; }
     // true: controls into members; false: members into controls.
     bool UpdateData(bool bSaveAndValidate = true);
     void EndDialog(int nResult);
 
     // Pixels of a dialog-unit rectangle for this dialog's font.
     QRect MapDialogRect(int x, int y, int cx, int cy) const;
+
+    // Scaling (DialogScale.cpp). Once enabled, the dialog can be resized: the template's size is its
+    // default and its least size, and its controls and fonts grow with it, keeping their proportions, centred
+    // in the window.
+    void EnableScaling();
+    double GetScale() const { return m_dScale; }
+    // Template pixels (the layout at the template's size) to window pixels.
+    QTransform GetTemplateTransform() const;
+    // A control's rectangle in template pixels.
+    QRect GetItemTemplateRect(int nID) const;
 
 protected:
     virtual bool OnInitDialog() { return true; }
@@ -39,16 +54,26 @@ protected:
     // A check box: 1 checked, 0 not.
     void DDX_Check(bool bSaveAndValidate, int nID, int& nValue);
 
+    void resizeEvent(QResizeEvent* event) override;
+
     void accept() override { OnOK(); }
     void reject() override { OnCancel(); }
 
 private:
     void BuildControls(const CDialogTemplate& tmpl);
     void InitOnce();
+    void LayOut();
 
+    int m_nIDTemplate;
     int m_nBaseX = 0;
     int m_nBaseY = 0;
     bool m_bInitialised = false;
     std::map<int, QWidget*> m_items;
     std::map<int, QButtonGroup*> m_radioGroups;
+    std::vector<std::pair<QWidget*, QRect>> m_templateRects;
+    QFont m_templateFont;
+    QSize m_templateSize;
+    bool m_bScaling = false;
+    double m_dScale = 1.0;
+    QPoint m_origin;
 };

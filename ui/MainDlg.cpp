@@ -12,6 +12,7 @@
 #include "storage/ProfileFile.h"
 #include "storage/RecordStore.h"
 #include "storage/StageBank.h"
+#include "ui/Accessible.h"
 #include "ui/NumberPad.h"
 #include "ui/Prompts.h"
 #include "ui/Resources.h"
@@ -51,7 +52,8 @@ constexpr ControlRule kControlTable[] = {
 CMainDlg::CMainDlg(QWidget* pParent) : CDialog(IDD_MAIN, pParent) {
     setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    EnableScaling();
     setFocusPolicy(Qt::StrongFocus);
 
     // The message map, in its order.
@@ -78,6 +80,7 @@ CMainDlg::CMainDlg(QWidget* pParent) : CDialog(IDD_MAIN, pParent) {
     connect(&m_timer0, &QTimer::timeout, this, [this] { OnTimer(0); });
     connect(&m_timer1, &QTimer::timeout, this, [this] { OnTimer(1); });
     qApp->installEventFilter(this);
+    SetUpMainDlgAccessibility(this);
 }
 
 CMainDlg::~CMainDlg() {

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "board/RuleChecker.h"
+#include "ui/Accessible.h"
 #include "ui/MainDlg.h"
 #include "ui/NumberPad.h"
 
@@ -85,6 +86,7 @@ bool CMainDlg::PreTranslateKey(QKeyEvent* event) {
         }
             CloseNumberPad();
             InvalidateBoard(nKey == Qt::Key_Up || nKey == Qt::Key_Down);
+            NotifyBoardAccessibility(this);
             return true;
         case Qt::Key_Space:
         case Qt::Key_Delete:
@@ -123,6 +125,7 @@ void CMainDlg::EditCursorCell(CellEdit edit, int nDigit) {
         bDigitChanged = m_board.GetDigit(x, y) != nBefore;
         CheckRules();
     }
+    NotifyBoardAccessibility(this);
     if (bDigitChanged && m_nMode == kCreateMode) m_bUnsavedEdits = true;
     if (m_pPad->isVisible()) {
         m_pPad->SetMarks(m_editor.IsPencilMode(),
@@ -178,5 +181,7 @@ bool CMainDlg::CheckRules() {
 void CMainDlg::InvalidateBoard(bool /*bErase*/) {
     // The cursor's wide frame reaches a pixel past the board's edge; that pixel is repainted too.
     const CRect rc = GetBoardRect();
-    update(QRect(rc.left, rc.top, rc.Width(), rc.Height()).adjusted(-2, -2, 2, 2));
+    const QRect shown = GetTemplateTransform().mapRect(
+        QRect(rc.left, rc.top, rc.Width(), rc.Height()).adjusted(-2, -2, 2, 2));
+    update(shown.adjusted(-1, -1, 1, 1));
 }

@@ -11,7 +11,9 @@ CRect CMainDlg::GetCellRect(int x, int y) const {
     const int cw = w / 3, ch = h / 3;
     const int left = rc.left + w * (x / 3) + cw * (x % 3);
     const int top = rc.top + h * (y / 3) + ch * (y % 3);
-    return CRect{left, top, left + cw, top + ch};
+    // Window pixels: where the cell shows at the window's scale.
+    const QRect shown = GetTemplateTransform().mapRect(QRect(left, top, cw, ch));
+    return CRect{shown.left(), shown.top(), shown.left() + shown.width(), shown.top() + shown.height()};
 }
 
 bool CMainDlg::GetCellAt(QPoint pt, int& x, int& y) const {
@@ -63,8 +65,9 @@ void CMainDlg::OnBoardClick(QPoint pt, bool bDouble) {
         CloseNumberPad();
     }
     // Only the two cells whose frames change are repainted, with the pixels that a wide frame reaches.
+    const int margin = static_cast<int>(3 * GetScale()) + 1;
     for (const CRect& rc : {GetCellRect(nOldX, nOldY), GetCellRect(x, y)})
-        update(QRect(rc.left, rc.top, rc.Width(), rc.Height()).adjusted(-3, -3, 3, 3));
+        update(QRect(rc.left, rc.top, rc.Width(), rc.Height()).adjusted(-margin, -margin, margin, margin));
 }
 
 void CMainDlg::OpenNumberPad() {

@@ -7,6 +7,7 @@
 
 #include "board/RuleChecker.h"
 #include "storage/RecordStore.h"
+#include "ui/Accessible.h"
 #include "ui/MainDlg.h"
 
 namespace {
@@ -25,7 +26,7 @@ constexpr COLORREF kPencilOffText = 0x00808080;
 }  // namespace
 
 void CMainDlg::paintEvent(QPaintEvent* event) {
-    m_rcPaint = event->rect();
+    m_rcPaint = GetTemplateTransform().inverted().mapRect(event->rect());  // in template pixels, as painted
     OnPaint();
 }
 
@@ -37,6 +38,9 @@ void CMainDlg::OnPaint() {
         windowIcon().paint(&dc, QRect(at, icon));
         return;
     }
+    NotifyBoardAccessibility(this);
+    dc.setTransform(GetTemplateTransform());  // painted at the template's size, shown at the window's  //
+                                              // what is painted now is what a screen reader is told
     if (m_nMode == kCreateMode || m_nMode == kPlayMode) {
         if (m_nMode == kPlayMode) UpdateRecordsText();
         // The game thread may be dealing or checking: paint a copy.
@@ -84,7 +88,8 @@ void CMainDlg::UpdateRecordsText() {
 }
 
 CRect CMainDlg::GetBoardRect() const {
-    const QRect area = GetDlgItem(1000)->geometry();
+    // Template pixels: the board is painted at the template's size under the window's scale.
+    const QRect area = GetItemTemplateRect(1000);
     return CRect{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
 }
 

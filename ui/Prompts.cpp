@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "ui/Dialog.h"
+#include "ui/FileDialog.h"
 
 namespace prompts {
 
@@ -30,16 +31,7 @@ void MessageBox(QWidget* pParent, const std::string& strText) {
 std::optional<std::string> AskFileName(QWidget* pParent, bool bSave) {
     if (g_fileHook) return g_fileHook(pParent, bSave);
     QFileDialog dialog(pParent);
-    dialog.setNameFilter(QStringLiteral("IniFiles(*.ini)"));
-    dialog.setDefaultSuffix(QStringLiteral("ini"));
-    if (bSave) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setOption(
-            QFileDialog::DontConfirmOverwrite);  // a save onto a puzzle file only changes its values
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    }
+    SetUpPuzzleFileDialog(dialog, bSave);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
 }

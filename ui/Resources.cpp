@@ -1,15 +1,15 @@
-// The title picture and the icon, drawn once on first use.
+// The title picture and the icon, drawn by the program.
 #include "ui/Resources.h"
 
 #include <QFont>
+#include <QLabel>
 #include <QPainter>
 
 namespace {
 
-QPixmap DrawTitle() {
-    QPixmap pixmap(600, 200);
-    pixmap.fill(Qt::white);
-    QPainter painter(&pixmap);
+// The title at 600 x 200 on the painter.
+void DrawTitle(QPainter& painter) {
+    painter.fillRect(QRect(0, 0, 600, 200), Qt::white);
     painter.setRenderHint(QPainter::TextAntialiasing);
     QFont font(QStringLiteral("HGS創英角ﾎﾟｯﾌﾟ体"));
     font.setPixelSize(130);
@@ -21,7 +21,28 @@ QPixmap DrawTitle() {
     painter.drawText(area.translated(8, 8), Qt::AlignCenter, title);
     painter.setPen(QColor(0, 0, 255));
     painter.drawText(area, Qt::AlignCenter, title);
-    return pixmap;
+}
+
+// The title picture control: the picture is painted when shown, at the control's size, and no copy of it
+// is kept in memory.
+class CTitlePicture : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.scale(width() / 600.0, height() / 200.0);
+        DrawTitle(painter);
+    }
+};
+
+}  // namespace
+
+QLabel* CreateTitlePicture(QWidget* pParent) {
+    auto* picture = new CTitlePicture(pParent);
+    picture->setAccessibleName(QStringLiteral("ぺるも"));
+    return picture;
 }
 
 QPixmap DrawIcon(int size) {
@@ -49,10 +70,13 @@ QPixmap DrawIcon(int size) {
     return pixmap;
 }
 
-}  // namespace
-
 const QPixmap& TitleBitmap() {
-    static const QPixmap title = DrawTitle();
+    static const QPixmap title = [] {
+        QPixmap pixmap(600, 200);
+        QPainter painter(&pixmap);
+        DrawTitle(painter);
+        return pixmap;
+    }();
     return title;
 }
 

@@ -1,0 +1,31 @@
+// The file dialog for puzzle files.
+#include "ui/FileDialog.h"
+
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
+
+void SetUpPuzzleFileDialog(QFileDialog& dialog, bool bSave) {
+    dialog.setNameFilter(QStringLiteral("IniFiles(*.ini)"));
+    dialog.setDefaultSuffix(QStringLiteral("ini"));
+    if (bSave) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(
+            QFileDialog::DontConfirmOverwrite);  // a save onto a puzzle file only changes its values
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    dialog.selectFile(QStringLiteral("*.ini"));
+
+    // Qt's own dialog (where the desktop has none): the name takes the room that is left, and size, type and
+    // date are as wide as their longest text, so that no column is cut off.
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        dialog.resize(dialog.sizeHint().expandedTo(QSize(760, 460)));
+    }
+}

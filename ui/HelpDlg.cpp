@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "storage/ProfileFile.h"
+#include "storage/RecordStore.h"
 
 namespace {
 
 QString HelpText() {
-    const QString records = QString::fromStdString(GetModuleDirectory() + "Setting.ini");
+    const QString records = QString::fromStdString(g_records.GetFilePath());  // beside the game or per player
     return QStringLiteral(
                "<h3>遊び方</h3>"
                "<p>9×9 のマスに 1～9 の数字を入れます。どの行・列・3×3 のブロックにも同じ数字が"

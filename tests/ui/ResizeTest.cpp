@@ -1,7 +1,9 @@
 // The main dialog grows with its window: controls, fonts and the board keep their proportions.
 #include <QPushButton>
+#include <QtTest/QTest>
 
 #include "WindowFixture.h"
+#include "ui/NumberPad.h"
 
 namespace {
 
@@ -62,6 +64,33 @@ TEST_F(ResizeTest, ControlsFontsAndBoardScaleTogether) {
     ResizeTo(base);
     EXPECT_EQ(Item(1004)->geometry(), start);
     EXPECT_DOUBLE_EQ(m_dlg->font().pointSizeF(), points);
+}
+
+// The mouse finds the cells where they show: a click on a cell of the grown board moves the cursor there,
+// and a second click opens the number pad beside that cell.
+TEST_F(ResizeTest, ClicksLandOnTheCellsOfTheGrownBoard) {
+    const QSize base = m_dlg->size();
+    Click(1014);  // create mode: the board takes clicks at any time
+    const QRect board = Item(1000)->geometry();
+    ResizeTo(base * 2);
+    for (const auto& [x, y] : {std::pair{7, 2}, std::pair{1, 8}, std::pair{4, 4}}) {
+        SCOPED_TRACE(testing::Message() << "cell " << x << "," << y);
+        // The middle of the cell at the template's size, twice as far from the corner.
+        const QPoint at(2 * board.left() + (2 * x + 1) * board.width() / 9,
+                        2 * board.top() + (2 * y + 1) * board.height() / 9);
+        QTest::mouseClick(m_dlg.get(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(m_dlg->m_board.m_nCursorX, x);
+        EXPECT_EQ(m_dlg->m_board.m_nCursorY, y);
+        QTest::mouseClick(m_dlg.get(), Qt::LeftButton, {}, at);
+        CNumberPad* pad = m_dlg->GetNumberPad();
+        ASSERT_TRUE(pad->isVisible());
+        const int cell = 2 * board.width() / 9;
+        const bool beside = pad->geometry().left() >= at.x() || pad->geometry().right() <= at.x();
+        EXPECT_TRUE(beside);
+        EXPECT_LT(std::abs(pad->geometry().center().y() - at.y()), pad->height() / 2 + cell);
+        QTest::keyClick(m_dlg.get(), Qt::Key_Escape);
+        EXPECT_FALSE(pad->isVisible());
+    }
 }
 
 }  // namespace

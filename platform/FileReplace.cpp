@@ -301,7 +301,10 @@ std::string TemporaryNamePrefix(const std::string& fileName) {
            (static_cast<unsigned char>(fileName[keep]) & 0xC0) == 0x80) {
         --keep;
     }
-    return "." + fileName.substr(0, keep) + "." + Hex16(NameHash(fileName)) + ".";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "." + std::string.
+    std::string prefix(".");
+    prefix.append(fileName, 0, keep).append(".").append(Hex16(NameHash(fileName))).append(".");
+    return prefix;
 }
 
 bool ReplaceFile(const std::string& path, std::string_view text) {

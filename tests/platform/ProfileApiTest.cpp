@@ -164,7 +164,13 @@ class ProfileWriteFailure : public ::testing::TestWithParam<BlockedWriteCase> {}
 std::string Listing(const std::string& root) {
     std::string listing;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        listing += entry.path().string() + (entry.is_directory() ? "/" : "=" + ReadText(entry.path())) + "\n";
+        listing.append(entry.path().string());
+        if (entry.is_directory()) {
+            listing.append("/");
+        } else {
+            listing.append("=").append(ReadText(entry.path()));
+        }
+        listing.append("\n");
     }
     return listing;
 }

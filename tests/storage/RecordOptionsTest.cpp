@@ -2,21 +2,14 @@
 // with one solution.
 #include <gtest/gtest.h>
 
+#include "RecordStoreFixture.h"
 #include "TestFiles.h"
 #include "platform/ModulePath.h"
 #include "storage/RecordStore.h"
 
 namespace {
 
-class RecordOptionsTest : public ::testing::Test {
-protected:
-    void SetUp() override { platform::SetExecutableDirectoryForTesting(m_dir.Path()); }
-    void TearDown() override { platform::SetExecutableDirectoryForTesting(""); }
-    std::string Settings() const { return m_dir.File("Setting.ini"); }
-
-    TempDir m_dir;
-    CRecordStore m_store;
-};
+using RecordOptionsTest = RecordStoreFixture;
 
 TEST_F(RecordOptionsTest, DefaultsLeaveANewFileAsBefore) {
     m_store.Load();
@@ -70,6 +63,22 @@ TEST_F(RecordOptionsTest, OddValuesFallBackAndCommentsStay) {
     const std::string text = ReadText(Settings());
     EXPECT_NE(text.find("Score2=40  ; club\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Shuffle=1  ; mine\n"), std::string::npos) << text;
+}
+
+// Two copies of the game keep each other's best times of puzzles with one solution, by the usual rule.
+TEST_F(RecordOptionsTest, UniqueBestTimesAreMergedWithTheFile) {
+    WriteText(Settings(), "[UniqueScore]\nScore1=30 ; theirs\nScore2=50\nScore3=0\n");
+    m_store.Load();
+    WriteText(Settings(), "[UniqueScore]\nScore1=25 ; theirs\nScore2=50\nScore3=0\n");  // the other copy's
+    m_store.SetBestOf(1, 0, 28);  // worse than what the other copy saved meanwhile
+    m_store.SetBestOf(1, 1, 45);  // better
+    m_store.SetBestOf(1, 2, 70);  // a first record
+    ASSERT_TRUE(m_store.Save());
+    const std::string text = ReadText(Settings());
+    EXPECT_NE(text.find("Score1=25 ; theirs\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Score2=45\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Score3=70\n"), std::string::npos) << text;
+    EXPECT_EQ(m_store.GetBestOf(1, 0), 25);  // the other copy's better time is this copy's too
 }
 
 }  // namespace

@@ -7,21 +7,14 @@
 
 #include <filesystem>
 
+#include "RecordStoreFixture.h"
 #include "TestFiles.h"
 #include "platform/ModulePath.h"
 #include "storage/RecordStore.h"
 
 namespace {
 
-class RecordStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override { platform::SetExecutableDirectoryForTesting(m_dir.Path()); }
-    void TearDown() override { platform::SetExecutableDirectoryForTesting(""); }
-    std::string Settings() const { return m_dir.File("Setting.ini"); }
-
-    TempDir m_dir;
-    CRecordStore m_store;
-};
+using RecordStoreTest = RecordStoreFixture;
 
 TEST_F(RecordStoreTest, WithoutAFileEveryLevelHasNoRecordAndSaveCreatesIt) {
     EXPECT_EQ(m_store.GetFilePath(), Settings());

@@ -35,6 +35,7 @@ public:
     void UpdateControls();
     void ShowElapsedTime();
     void LoadStageBank();
+    // The board in template pixels, where it is painted; the window shows it at the dialog's scale.
     CRect GetBoardRect() const;
     bool CheckRules();
     void OnSysCommand(unsigned nID);
@@ -57,6 +58,7 @@ public:
 
     // The cell under a point of the window, false when the point lies on no cell.
     bool GetCellAt(QPoint pt, int& x, int& y) const;
+    // A cell in window pixels, where it shows.
     CRect GetCellRect(int x, int y) const;
     // Where the pencil-mark sign is drawn, beside the board.
     CRect GetPencilSignRect() const;

@@ -109,8 +109,9 @@ try:
     check((table.nRows, table.nColumns) == (9, 9), f"board of {table.nRows} x {table.nColumns}")
 
     press(find(dialog, named(pyatspi.ROLE_PUSH_BUTTON, "始める")))
-    wait_for("digits on the board", lambda: any(ch.isdigit() for ch in table.getAccessibleAt(0, 0).name[6:])
-             or "固定" in table.getAccessibleAt(0, 0).name)
+    # The game has started once the dealt cells are named as given. Any cell may be blank, the first too.
+    wait_for("digits on the board",
+             lambda: any("固定" in table.getAccessibleAt(r, c).name for r in range(9) for c in range(9)))
     names = [[table.getAccessibleAt(r, c).name for c in range(9)] for r in range(9)]
     for r in range(9):
         for c in range(9):
@@ -130,8 +131,9 @@ try:
 
     # Found afresh on every try: a proxy that the client library keeps may outlive what it stands for.
     wait_for("止める pressed", lambda: press(find(dialog, named(pyatspi.ROLE_PUSH_BUTTON, "止める"))) or True)
-    wait_for("the game stopped", lambda: "固定" not in table.getAccessibleAt(0, 0).name)
-    time.sleep(0.6)  # the buttons follow the running flag at the next half-second tick
+    wait_for("the game stopped",
+             lambda: not any("固定" in table.getAccessibleAt(r, c).name for r in range(9) for c in range(9)))
+    # The buttons follow the running flag at the next half-second tick: 終了 is waited for until enabled.
     done = wait_for("終了 shown", lambda: find(dialog, lambda a: named(pyatspi.ROLE_PUSH_BUTTON, "終了")(a)
                                                and showing(a) and a.getState().contains(pyatspi.STATE_ENABLED)))
     press(done)

@@ -277,7 +277,7 @@ public:
     }
     bool IsGiven(int x, int y) const {
         const Snapshot now = Take();
-        return now.bRunning && now.board.GetBlock(x / 3, y / 3)->m_nGiven[(x % 3) * 3 + y % 3] != 0;
+        return now.bRunning && now.board.IsGiven(x, y);
     }
     QRect CellRect(int x, int y) const {
         const QRect area = widget()->geometry();
@@ -406,13 +406,11 @@ QAccessibleInterface* DialogFactory(const QString& /*className*/, QObject* objec
 }  // namespace
 
 QString DescribeCell(const CBoard& board, bool bRunning, int x, int y) {
-    const CBlock* block = board.GetBlock(x / 3, y / 3);
-    const int nCell = (x % 3) * 3 + y % 3;
     QString text = QStringLiteral("%1行 %2列 ").arg(y + 1).arg(x + 1);
-    const int nDigit = bRunning ? block->m_nDigit[nCell] : 0;
+    const int nDigit = bRunning ? board.GetDigit(x, y) : 0;
     text += nDigit != 0 ? QString::number(nDigit) : QStringLiteral("空き");
-    if (bRunning && block->m_nGiven[nCell] != 0) text += QStringLiteral(" 固定");
-    if (block->m_nConflict[nCell] != 0) text += QStringLiteral(" 重複");
+    if (bRunning && board.IsGiven(x, y)) text += QStringLiteral(" 固定");
+    if (board.IsConflict(x, y)) text += QStringLiteral(" 重複");
     return text;
 }
 

@@ -43,14 +43,22 @@ public:
         m_dialog.m_game.WaitForEnd(std::chrono::seconds(5));
         prompts::SetMessageHook({});
     }
-    // Every empty cell gets all nine pencil marks, the most the board can show.
+    // Every empty cell gets all nine pencil marks, the most the board can show, through the player's own
+    // actions (which paint nothing until events are served).
     void MarkEveryEmptyCell() {
-        auto lock = m_dialog.m_game.LockBoard();
-        for (int y = 0; y < 9; ++y)
-            for (int x = 0; x < 9; ++x)
+        CMidEnd& play = m_dialog.m_midEnd;
+        const CBoardView view = play.GetView();
+        play.Perform(Action::TogglePencil);
+        for (int y = 0; y < 9; ++y) {
+            for (int x = 0; x < 9; ++x) {
+                if (view.Cell(x, y).nDigit != 0) continue;
+                play.MoveCursorTo(x, y);
                 for (int d = 1; d <= 9; ++d)
-                    if (!m_dialog.m_editor.Marks().Has(x, y, d))
-                        m_dialog.m_editor.ToggleMark(m_dialog.m_board, x, y, d);
+                    if ((play.GetCursorMarks() & (1u << (d - 1))) == 0) play.Perform(Action::Digit, d);
+            }
+        }
+        play.Perform(Action::TogglePencil);
+        play.MoveCursorTo(view.nCursorX, view.nCursorY);
     }
     void WaitForPaint(int before) {
         while (m_counter.m_nPaints == before) QApplication::processEvents();

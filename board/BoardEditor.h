@@ -30,6 +30,8 @@ public:
     void StartSession();
 
     const CPencilMarks& Marks() const { return m_marks; }
+    // Marks of a game put back; nothing to undo.
+    void SetMarks(const CPencilMarks& marks) { m_marks = marks; }
 
     bool IsPencilMode() const { return m_bPencilMode; }
     void SetPencilMode(bool bOn) { m_bPencilMode = bOn; }

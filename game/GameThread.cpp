@@ -61,9 +61,19 @@ void CGameThread::PreparePuzzle() {
     Repaint(true);
 }
 
+void CGameThread::SetResume(std::uint32_t dwElapsedMs, PuzzleKind kind, bool bClockRunning) {
+    m_nDealtKind = static_cast<int>(kind);
+    m_stopwatch.StartFrom(dwElapsedMs, bClockRunning);
+    m_bResume = true;
+}
+
 void CGameThread::Run() {
-    PreparePuzzle();
-    m_stopwatch.Start();
+    if (m_bResume.exchange(false)) {
+        Repaint(true);  // the board is the game put back, and its clock runs already
+    } else {
+        PreparePuzzle();
+        m_stopwatch.Start();
+    }
     for (;;) {
         if (m_bChanged.load() != 0) CheckBoard();
         Poll();

@@ -27,9 +27,14 @@ public:
     }
     PuzzleKind GetDealtKind() const { return static_cast<PuzzleKind>(m_nDealtKind.load()); }
 
+    // Before Start: the next game is one put back on the board as it is, with no deal, its clock going on
+    // from dwElapsedMs (standing when not bClockRunning), its best time kept with the records of `kind`.
+    void SetResume(std::uint32_t dwElapsedMs, PuzzleKind kind, bool bClockRunning);
+
     // The owner changed the board: the game thread checks it at once.
     void MarkChanged();
     double GetSeconds() { return m_stopwatch.GetSeconds(); }
+    std::uint32_t GetElapsed() { return m_stopwatch.GetElapsed(); }
     // The player's pause: the clock stands with the time played so far, and runs on from there.
     void PauseClock() { m_stopwatch.Pause(); }
     void ResumeClock() { m_stopwatch.Resume(); }
@@ -61,6 +66,7 @@ private:
     std::atomic<int> m_nKind{0};
     std::atomic<int> m_nShuffle{0};
     std::atomic<int> m_nDealtKind{0};
+    std::atomic<bool> m_bResume{false};
     std::mutex m_boardLock;
 };
 

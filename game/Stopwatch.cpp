@@ -27,6 +27,13 @@ void CStopwatch::Resume() {
     m_bTiming = 1;
 }
 
+void CStopwatch::StartFrom(std::uint32_t dwTotal, bool bRunning) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_dwTotal = dwTotal;
+    m_lLast = platform::ClockMs();
+    m_bTiming = bRunning ? 1 : 0;
+}
+
 std::uint32_t CStopwatch::GetElapsed() {
     std::lock_guard<std::mutex> lock(m_lock);
     if (m_bTiming == 1) {

@@ -17,6 +17,8 @@ public:
     void Pause();
     // Runs on from the total it stands at; nothing when it runs already.
     void Resume();
+    // Stands at `dwTotal` and, with bRunning, runs on from it at once: a game put back where it was.
+    void StartFrom(std::uint32_t dwTotal, bool bRunning);
     std::uint32_t GetElapsed();  // milliseconds, modulo 2^32
     double GetSeconds();
 

@@ -54,4 +54,32 @@ constexpr int IDR_MAINFRAME = 128;  // the program icon
 constexpr int IDB_TITLE = 130;      // the title picture
 constexpr unsigned IDM_VERSIONINFO = 0x0010;
 
+// Controls of the main dialog.
+constexpr int IDC_BOARD = 1000;  // the board area, painted by the dialog
+constexpr int IDC_SAVE = 1001;
+constexpr int IDC_LOAD = 1002;
+constexpr int IDC_CHECK = 1003;
+constexpr int IDC_GAME_START = 1004;
+constexpr int IDC_TIME = 1005;  // the elapsed seconds
+constexpr int IDC_GAME_STOP = 1006;
+constexpr int IDC_LEVEL1 = 1007;  // the Level group's radios, 超簡単 .. 超むず
+constexpr int IDC_LEVEL5 = 1011;
+constexpr int IDC_TITLE_START = 1013;
+constexpr int IDC_TITLE_CREATE = 1014;
+constexpr int IDC_TITLE_SETTINGS = 1015;
+constexpr int IDC_TITLE_EXIT = 1016;
+constexpr int IDC_LEVEL_GROUP = 1017;
+constexpr int IDC_TIME_LABEL = 1018;  // 経過時間
+constexpr int IDC_TITLE_PICTURE = 1019;
+constexpr int IDC_STAGE_GROUP = 1020;
+constexpr int IDC_RECORDS = 1021;  // the best times
+constexpr int IDC_STAGE1 = 1022;   // the Stage group's radios, 1 .. 10
+constexpr int IDC_STAGE10 = 1031;
+
+// Controls of the settings dialog.
+constexpr int IDC_PUZZLE_GROUP = 1040;
+constexpr int IDC_PUZZLE_CLASSIC = 1041;  // いつもの問題
+constexpr int IDC_PUZZLE_UNIQUE = 1042;   // 解が一つの問題
+constexpr int IDC_SHUFFLE = 1043;         // 毎回ちがう盤面
+
 const CDialogTemplate& GetDialogTemplate(int id);

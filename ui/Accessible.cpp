@@ -13,7 +13,6 @@
 #include <map>
 #include <memory>
 
-#include "board/Board.h"
 #include "ui/MainDlg.h"
 
 namespace {
@@ -219,34 +218,16 @@ public:
 
     CMainDlg* Dialog() const { return m_pDlg; }
 
-    // What the window shows now: the board, whether a game runs, the screen mode.
-    struct Snapshot {
-        CBoard board;
-        bool bRunning = false;
-        int nMode = CMainDlg::kTitleMode;
-        bool Shown() const { return nMode != CMainDlg::kTitleMode; }
-    };
-    // The caller does not hold the board lock.
-    Snapshot Take() const {
-        Snapshot now;
-        {
-            auto lock = m_pDlg->m_game.LockBoard();
-            now.board = m_pDlg->m_board;
-            now.board.m_nCursorX = m_pDlg->m_board.m_nCursorX;
-            now.board.m_nCursorY = m_pDlg->m_board.m_nCursorY;
-        }
-        now.bRunning = m_pDlg->m_game.m_bRunning.load() == 1;
-        now.nMode = m_pDlg->m_nMode;
-        return now;
-    }
-    static std::array<QString, 81> Names(const Snapshot& now) {
+    // What the window shows now, as painted.
+    CBoardView Take() const { return m_pDlg->m_midEnd.GetView(); }
+    static std::array<QString, 81> Names(const CBoardView& now) {
         std::array<QString, 81> names;
         for (int y = 0; y < 9; ++y)
-            for (int x = 0; x < 9; ++x) names[y * 9 + x] = DescribeCell(now.board, now.bRunning, x, y);
+            for (int x = 0; x < 9; ++x) names[y * 9 + x] = DescribeCell(now, x, y);
         return names;
     }
     void Notify() {
-        const Snapshot now = Take();
+        const CBoardView now = Take();
         const std::array<QString, 81> names = Names(now);
         for (int i = 0; i < 81; ++i) {  // the first time, every cell: nothing was told before
             if (names[i] == m_names[i]) continue;
@@ -254,37 +235,25 @@ public:
             Send(&event);
         }
         m_names = names;
-        const bool bMoved = !m_bTold || m_last.board.m_nCursorX != now.board.m_nCursorX ||
-                            m_last.board.m_nCursorY != now.board.m_nCursorY || m_last.nMode != now.nMode;
+        const bool bMoved = !m_bTold || m_last.nCursorX != now.nCursorX || m_last.nCursorY != now.nCursorY ||
+                            m_last.nMode != now.nMode;
         m_last = now;
         m_bTold = true;
-        if (bMoved && now.Shown() && m_pDlg->hasFocus()) {
+        if (bMoved && now.bBoard && m_pDlg->hasFocus()) {
             QAccessibleEvent event(CursorCell(now), QAccessible::Focus);
             Send(&event);
         }
     }
 
-    CCellAccessible* CursorCell(const Snapshot& now) const {
-        return m_cells[now.board.m_nCursorY * 9 + now.board.m_nCursorX];
+    CCellAccessible* CursorCell(const CBoardView& now) const {
+        return m_cells[now.nCursorY * 9 + now.nCursorX];
     }
-    QString CellName(int x, int y) const {
-        const Snapshot now = Take();
-        return DescribeCell(now.board, now.bRunning, x, y);
-    }
-    bool IsCursor(int x, int y) const {
-        const Snapshot now = Take();
-        return x == now.board.m_nCursorX && y == now.board.m_nCursorY;
-    }
-    bool IsGiven(int x, int y) const {
-        const Snapshot now = Take();
-        return now.bRunning && now.board.IsGiven(x, y);
-    }
+    QString CellName(int x, int y) const { return DescribeCell(Take(), x, y); }
+    bool IsCursor(int x, int y) const { return Take().IsCursor(x, y); }
+    bool IsGiven(int x, int y) const { return Take().Cell(x, y).bGiven; }
     QRect CellRect(int x, int y) const {
-        const QRect area = widget()->geometry();
-        const int bw = area.width() / 3, bh = area.height() / 3;
-        const int cw = bw / 3, ch = bh / 3;
-        const QPoint at(area.left() + bw * (x / 3) + cw * (x % 3), area.top() + bh * (y / 3) + ch * (y % 3));
-        return QRect(Dialog()->mapToGlobal(at), QSize(cw, ch));
+        const CRect rc = Dialog()->GetCellRect(x, y);
+        return QRect(Dialog()->mapToGlobal(QPoint(rc.left, rc.top)), QSize(rc.Width(), rc.Height()));
     }
 
     // QAccessibleInterface
@@ -356,7 +325,7 @@ private:
     std::array<CCellAccessible*, 81> m_cells{};
     std::array<QAccessible::Id, 81> m_ids{};
     std::array<QString, 81> m_names;  // as last told
-    Snapshot m_last;                  // as last told
+    CBoardView m_last;                // as last told
     bool m_bTold = false;
 };
 
@@ -405,12 +374,12 @@ QAccessibleInterface* DialogFactory(const QString& /*className*/, QObject* objec
 
 }  // namespace
 
-QString DescribeCell(const CBoard& board, bool bRunning, int x, int y) {
+QString DescribeCell(const CBoardView& view, int x, int y) {
+    const CCellView& cell = view.Cell(x, y);
     QString text = QStringLiteral("%1行 %2列 ").arg(y + 1).arg(x + 1);
-    const int nDigit = bRunning ? board.GetDigit(x, y) : 0;
-    text += nDigit != 0 ? QString::number(nDigit) : QStringLiteral("空き");
-    if (bRunning && board.IsGiven(x, y)) text += QStringLiteral(" 固定");
-    if (board.IsConflict(x, y)) text += QStringLiteral(" 重複");
+    text += cell.nDigit != 0 ? QString::number(cell.nDigit) : QStringLiteral("空き");
+    if (cell.bGiven) text += QStringLiteral(" 固定");
+    if (cell.bConflict) text += QStringLiteral(" 重複");
     return text;
 }
 

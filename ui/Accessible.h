@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-class CBoard;
+struct CBoardView;
 class CMainDlg;
 class QAccessibleEvent;
 
@@ -21,9 +21,8 @@ void SetUpMainDlgAccessibility(CMainDlg* pDlg);
 void NotifyBoardAccessibility(CMainDlg* pDlg);
 
 // The spoken description of a cell, x the column and y the row (0..8): where it is, its digit or that it is
-// empty, and whether the digit was given or repeats. Digits are told only while a game runs, as they are
-// drawn only then.
-QString DescribeCell(const CBoard& board, bool bRunning, int x, int y);
+// empty, and whether the digit was given or repeats, as the view shows it.
+QString DescribeCell(const CBoardView& view, int x, int y);
 
 // Tests: the board's events go to this function instead of Qt (which drops them while no assistive technology
 // listens); an empty function sends them to Qt again.

@@ -88,6 +88,10 @@ CMainDlg::~CMainDlg() {
     EndGameThread();  // the thread calls into this window: it must be gone before the window is
 }
 
+bool CMainDlg::CheckRules() {
+    return m_midEnd.CheckRules();
+}
+
 bool CMainDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_board.Reset();
@@ -122,14 +126,14 @@ void CMainDlg::OnTimer(unsigned nIDEvent) {
     if (nIDEvent == 0) {
         UpdateControls();
         ShowElapsedTime();
-        if (!BoardTakesInput()) CloseNumberPad();  // the game ended under it
+        if (!m_midEnd.TakesInput()) CloseNumberPad();  // the game ended under it
     } else if (nIDEvent == 1 && m_nMode != kTitleMode) {
         setFocus();
     }
 }
 
 void CMainDlg::ShowElapsedTime() {
-    const int nSeconds = static_cast<int>(m_game.GetSeconds());
+    const int nSeconds = m_midEnd.ReadClock();
     static_cast<QLabel*>(GetDlgItem(1005))->setText(QStringLiteral("%1 秒").arg(nSeconds));
 }
 
@@ -150,16 +154,16 @@ void CMainDlg::UpdateControls() {
 }
 
 void CMainDlg::SetMode(int nMode) {
-    if (nMode != kPlayMode) m_bGameShown = false;
+    if (nMode == kTitleMode) m_midEnd.EnterTitle();
+    if (nMode == kCreateMode) m_midEnd.EnterCreate();
+    if (nMode == kPlayMode) m_midEnd.EnterPlay();
     CloseNumberPad();
-    m_nMode = nMode;
     UpdateControls();
     update();
 }
 
 void CMainDlg::OnOK() {
-    if (m_nMode == kPlayMode || m_nMode == kCreateMode) m_nMode = kTitleMode;
-    SetMode(m_nMode);
+    if (m_nMode == kPlayMode || m_nMode == kCreateMode) SetMode(kTitleMode);
 }
 
 void CMainDlg::done(int nResult) {
@@ -169,7 +173,7 @@ void CMainDlg::done(int nResult) {
 }
 
 void CMainDlg::OnTitleStart() {
-    m_nMode = kPlayMode;
+    m_nMode = kPlayMode;  // the boxes of missing stages already show the board
     LoadStageBank();
     SetMode(kPlayMode);
 }
@@ -189,7 +193,6 @@ void CMainDlg::LoadStageBank() {
 }
 
 void CMainDlg::OnTitleCreate() {
-    m_editor.StartSession();  // a new editing session: no marks, nothing to undo
     SetMode(kCreateMode);
 }
 
@@ -223,7 +226,9 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
         QAction* version = menu.addAction(QString::fromStdString(text));
         connect(version, &QAction::triggered, this, [this] { OnSysCommand(IDM_VERSIONINFO); });
     }
-    QAction* help = menu.addAction(QStringLiteral("ヘルプ(&H)\tF1"));
+    // F1 is named only where the key works: the board's key gate swallows it elsewhere.
+    QAction* help = menu.addAction(m_midEnd.TakesKeys() ? QStringLiteral("ヘルプ(&H)\tF1")
+                                                        : QStringLiteral("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("helpAction"));
     connect(help, &QAction::triggered, this, &CMainDlg::ShowHelp);
     menu.exec(event->globalPos());

@@ -1,5 +1,5 @@
 // The one window of the game: title, create and play modes over a 9 x 9 board, and the owner of the game
-// thread.
+// thread. It maps keys, clicks and buttons to the mid-end's actions and paints the mid-end's view.
 #pragma once
 
 #include <QTimer>
@@ -9,9 +9,10 @@
 #include <string>
 
 #include "board/Board.h"
-#include "board/BoardEditor.h"
 #include "game/GameThread.h"
 #include "platform/Wnd.h"
+#include "play/MidEnd.h"
+#include "ui/BoardGeometry.h"
 #include "ui/DcPainter.h"
 #include "ui/Dialog.h"
 
@@ -21,7 +22,7 @@ class CHelpDlg;
 class CMainDlg : public CDialog, public CWnd {
     Q_OBJECT
 public:
-    enum Mode { kTitleMode = 0, kCreateMode = 1, kPlayMode = 3 };
+    enum Mode { kTitleMode = ::kTitleMode, kCreateMode = ::kCreateMode, kPlayMode = ::kPlayMode };
 
     explicit CMainDlg(QWidget* pParent = nullptr);
     ~CMainDlg() override;
@@ -35,8 +36,6 @@ public:
     void UpdateControls();
     void ShowElapsedTime();
     void LoadStageBank();
-    // The board in template pixels, where it is painted; the window shows it at the dialog's scale.
-    CRect GetBoardRect() const;
     bool CheckRules();
     void OnSysCommand(unsigned nID);
 
@@ -49,17 +48,17 @@ public:
     CBoard m_spareBank[10];
     CGameThread m_game;
     int m_nMode = kTitleMode;
+    // The game itself, on the members above.
+    CMidEnd m_midEnd{m_board, m_stageBank, m_game, m_nMode};
 
-    // The player's side of m_board: pencil marks, undo history, pencil-mark mode and pause. Used on this
-    // thread only; the board itself changes under the board lock.
-    CBoardEditor m_editor;
-    // Create mode changed digits that no save or load has caught up with.
-    bool m_bUnsavedEdits = false;
-
+    // Where the board, its cells and their marks lie in template pixels, as painted.
+    CBoardGeometry GetGeometry() const;
+    // The board in template pixels.
+    CRect GetBoardRect() const { return GetGeometry().Board(); }
+    // A cell in window pixels, where it shows at the window's scale.
+    CRect GetCellRect(int x, int y) const;
     // The cell under a point of the window, false when the point lies on no cell.
     bool GetCellAt(QPoint pt, int& x, int& y) const;
-    // A cell in window pixels, where it shows.
-    CRect GetCellRect(int x, int y) const;
     // Where the pencil-mark sign is drawn, beside the board.
     CRect GetPencilSignRect() const;
     CNumberPad* GetNumberPad() const { return m_pPad; }
@@ -101,34 +100,17 @@ private:
     // Painting.
     void OnPaint();
     void UpdateRecordsText();
-    // What a paint shows of the board.
-    struct CBoardView {
-        bool bDigits = false;
-        bool bMarks = false;
-        bool bPaused = false;
-    };
-    CBoardView GetBoardView(const CBoard& board);
-    void DrawBoard(CDC* pDC, const CBoard& board, const CBoardView& view);
-    void DrawBlock(CDC* pDC, CRect rcBlock, const CBoard& board, const CBoardView& view, int bx, int by);
+    void DrawBoard(CDC* pDC, const CBoardView& view);
     void DrawCellFrame(CDC* pDC, CRect rcCell, bool bCursor, bool bConflict);
-    void DrawCellDigit(CDC* pDC, CRect rcCell, const CBoard& board, const CBoardView& view, int bx, int by,
-                       int cx, int cy);
-    void DrawCellMarks(CDC* pDC, CRect rcCell, unsigned wMarks);
-    void DrawPencilSign(CDC* pDC);
-    static int GetBoardCoord(int nBlock, int nCell) { return nBlock * CBlock::GetSize() + nCell; }
+    void DrawCellDigit(CDC* pDC, const CBoardGeometry& geometry, int x, int y, const CCellView& cell);
+    void DrawPencilSign(CDC* pDC, bool bOn);
 
     // Keys.
     bool PreTranslateKey(QKeyEvent* event);
-    bool OnEditKey(int nKey);
     // The digit 1..9 of a key of the main keyboard's top row, found by the physical key; 0 for other keys.
     static int GetDigitKey(const QKeyEvent* event);
-    enum class CellEdit { Digit, Cycle, Clear };
-    // A digit key, Space or Delete on the cursor cell, from the keyboard or the number pad.
-    void EditCursorCell(CellEdit edit, int nDigit);
-    void OnUndo(bool bRedo);
-    void TogglePencilMode();
-    // Keys and clicks reach the board: create mode, or play mode while a game runs and is not paused.
-    bool BoardTakesInput() const;
+    // An action of the mid-end, from a key, the number pad or a click, and what it repaints.
+    void PerformAction(Action action, int nDigit = 0);
 
     // Mouse and number pad.
     void OnBoardClick(QPoint pt, bool bDouble);
@@ -139,11 +121,6 @@ private:
     // Alt+letter shortcuts of the buttons, and the exit question.
     void InstallShortcuts();
     bool ConfirmExit();
-    int GetCursorBlockX() const { return m_board.m_nCursorX / 3; }
-    int GetCursorBlockY() const { return m_board.m_nCursorY / 3; }
-    int GetCursorCellX() const { return m_board.m_nCursorX % 3; }
-    int GetCursorCellY() const { return m_board.m_nCursorY % 3; }
-    CBlock* GetCursorBlock() { return m_board.GetBlock(GetCursorBlockX(), GetCursorBlockY()); }
 
     // The game thread's message boxes, shown on this thread.
     void ShowPendingBoxes();
@@ -151,13 +128,8 @@ private:
     void EndGameThread();
 
     void InvalidateBoard(bool bErase);
-    // m_board with its cursor, taken under the board lock that the game thread shares.
-    CBoard CopyBoard();
     void SetMode(int nMode);
 
-    // The board of the last game stays visible after its completion, until the next Start or leaving play
-    // mode.
-    bool m_bGameShown = false;
     QRect m_rcPaint;  // the area that the paint in progress renews
     bool m_bConfirmedClose = false;
     CNumberPad* m_pPad = nullptr;

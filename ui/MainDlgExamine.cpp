@@ -1,22 +1,30 @@
 // The editor's command 解を調べる: the rule check of チェック, then whether the board, taken as a puzzle, has
 // no solution, several, or one, and how hard that one is.
+#include "solver/Grader.h"
 #include "solver/Verdict.h"
 #include "ui/MainDlg.h"
 #include "ui/Prompts.h"
 
-void CMainDlg::OnExamine() {
-    solver::Grid puzzle{};
-    bool bRepeats = false;
-    {
-        auto lock = m_game.LockBoard();
-        CheckRules();
-        for (int y = 0; y < 9; ++y)
-            for (int x = 0; x < 9; ++x) {
-                puzzle[y * 9 + x] = static_cast<std::uint8_t>(m_board.GetDigit(x, y));
-                bRepeats |= m_board.IsConflict(x, y);
-            }
+namespace {
+
+std::string VerdictText(const CExamineResult& result) {
+    switch (result.verdict) {
+        case CExamineResult::Repeats:
+            return solver::kRepeatedDigits;
+        case CExamineResult::NoSolution:
+            return solver::kNoSolution;
+        case CExamineResult::Several:
+            return solver::kManySolutions;
+        case CExamineResult::One:
+            break;
     }
+    return std::string("解は一つです（難易度: ") + solver::GradeName(result.nGrade) + "）";
+}
+
+}  // namespace
+
+void CMainDlg::OnExamine() {
+    const CExamineResult result = m_midEnd.Examine();
     update();  // the marks of the check
-    prompts::MessageBox(this,
-                        bRepeats ? std::string(solver::kRepeatedDigits) : solver::DescribeSolutions(puzzle));
+    prompts::MessageBox(this, VerdictText(result));
 }

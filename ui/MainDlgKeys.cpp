@@ -1,11 +1,57 @@
-// Keyboard input of the main dialog: every key press of the window passes here before the focused control.
+// Keyboard input of the main dialog: every key press of the window passes here before the focused control,
+// and the board's keys become the mid-end's actions through one table.
 #include <QGuiApplication>
 #include <QKeyEvent>
 
-#include "board/RuleChecker.h"
 #include "ui/Accessible.h"
 #include "ui/MainDlg.h"
 #include "ui/NumberPad.h"
+
+namespace {
+
+enum class Ctrl { Any, Without, With };
+
+struct KeyRow {
+    int nKey;
+    Ctrl ctrl;
+    bool bShift;  // with Ctrl: Shift held turns the row's action into the next row's
+    Action action;
+};
+
+// The board's keys. Digits are found by their place on the keyboard (GetDigitKey), not here. The arrows come
+// from the keypad too, as with Num Lock off they are the same keys.
+constexpr KeyRow kKeyTable[] = {
+    {Qt::Key_Left, Ctrl::Any, false, Action::MoveLeft},
+    {Qt::Key_Right, Ctrl::Any, false, Action::MoveRight},
+    {Qt::Key_Up, Ctrl::Any, false, Action::MoveUp},
+    {Qt::Key_Down, Ctrl::Any, false, Action::MoveDown},
+    {Qt::Key_Space, Ctrl::Any, false, Action::Cycle},
+    {Qt::Key_Delete, Ctrl::Any, false, Action::Clear},
+    {Qt::Key_Z, Ctrl::With, true, Action::Redo},  // Ctrl+Shift+Z
+    {Qt::Key_Z, Ctrl::With, false, Action::Undo},
+    {Qt::Key_Y, Ctrl::With, false, Action::Redo},
+    {Qt::Key_N, Ctrl::Without, false, Action::TogglePencil},
+    {Qt::Key_P, Ctrl::Without, false, Action::Pause},
+};
+
+const KeyRow* FindKey(const QKeyEvent* event) {
+    const bool bCtrl = (event->modifiers() & Qt::ControlModifier) != 0;
+    const bool bShift = (event->modifiers() & Qt::ShiftModifier) != 0;
+    for (const KeyRow& row : kKeyTable) {
+        if (row.nKey != event->key()) continue;
+        if ((row.ctrl == Ctrl::With && !bCtrl) || (row.ctrl == Ctrl::Without && bCtrl)) continue;
+        if (row.bShift && !bShift) continue;
+        return &row;
+    }
+    return nullptr;
+}
+
+bool IsDialogKey(int nKey) {
+    return nKey == Qt::Key_Tab || nKey == Qt::Key_Backtab || nKey == Qt::Key_Return ||
+           nKey == Qt::Key_Enter || nKey == Qt::Key_Escape;
+}
+
+}  // namespace
 
 bool CMainDlg::eventFilter(QObject* pWatched, QEvent* event) {
     if (!pWatched->isWidgetType() || static_cast<QWidget*>(pWatched)->window() != this) {
@@ -35,12 +81,11 @@ int CMainDlg::GetDigitKey(const QKeyEvent* event) {
 
 bool CMainDlg::PreTranslateKey(QKeyEvent* event) {
     if (event->modifiers() & Qt::AltModifier) return false;  // system keys go their own way
-    // The mode gate: nothing acts in title mode, nor in play mode without a running game.
-    if (m_nMode == kTitleMode) return true;
-    if (m_nMode == kPlayMode && m_game.m_bRunning.load() != 1) return true;
+    // The key gate: nothing acts in title mode, nor in play mode without a running game.
+    if (!m_midEnd.TakesKeys()) return true;
 
     const int nKey = event->key();
-    const bool bCtrl = (event->modifiers() & Qt::ControlModifier) != 0;
+    // The window's own keys.
     if (nKey == Qt::Key_Escape && m_pPad->isVisible()) {
         CloseNumberPad();
         return true;
@@ -49,133 +94,53 @@ bool CMainDlg::PreTranslateKey(QKeyEvent* event) {
         ShowHelp();
         return true;
     }
-    if (nKey == Qt::Key_P && !bCtrl) {
-        if (m_nMode == kPlayMode) SetPaused(!m_editor.IsPaused());
+    if (nKey == Qt::Key_K && m_nMode == kCreateMode && !m_midEnd.IsPaused()) {
+        OnExamine();
         return true;
     }
-    if (m_editor.IsPaused()) {
-        // Until the game resumes the board takes nothing; the dialog's own keys (Tab, Enter, Escape) still
-        // work.
-        const bool bDialogKey = nKey == Qt::Key_Tab || nKey == Qt::Key_Backtab || nKey == Qt::Key_Return ||
-                                nKey == Qt::Key_Enter || nKey == Qt::Key_Escape;
-        return !bDialogKey;
-    }
-    if (bCtrl && (nKey == Qt::Key_Z || nKey == Qt::Key_Y)) {
-        OnUndo(nKey == Qt::Key_Y || (event->modifiers() & Qt::ShiftModifier));
-        return true;
-    }
-    if (nKey == Qt::Key_N && !bCtrl) {
-        TogglePencilMode();
-        return true;
-    }
-    if (const int nDigit = GetDigitKey(event); nDigit != 0) {
-        EditCursorCell(CellEdit::Digit, nDigit);
-        return true;
-    }
-    switch (nKey) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:  // the keypad's arrows too, as with Num Lock off they are the same keys
-        {
-            auto lock = m_game.LockBoard();
-            if (nKey == Qt::Key_Left) m_board.MoveLeft();
-            if (nKey == Qt::Key_Right) m_board.MoveRight();
-            if (nKey == Qt::Key_Up) m_board.MoveUp();
-            if (nKey == Qt::Key_Down) m_board.MoveDown();
-        }
-            CloseNumberPad();
-            InvalidateBoard(nKey == Qt::Key_Up || nKey == Qt::Key_Down);
-            NotifyBoardAccessibility(this);
-            return true;
-        case Qt::Key_Space:
-        case Qt::Key_Delete:
-            return OnEditKey(nKey);
-        case Qt::Key_K:
-            if (m_nMode != kCreateMode) return false;
-            OnExamine();
-            return true;
-        default:
-            return false;  // Tab, Enter, Escape and the rest: the dialog's own handling
-    }
-}
 
-bool CMainDlg::OnEditKey(int nKey) {
-    EditCursorCell(nKey == Qt::Key_Space ? CellEdit::Cycle : CellEdit::Clear, 0);
+    const KeyRow* row = FindKey(event);
+    const int nDigit = row == nullptr ? GetDigitKey(event) : 0;
+    if (row == nullptr && nDigit == 0) {
+        // Until a paused game resumes the board takes nothing; the dialog's own keys (Tab, Enter, Escape) and
+        // the rest still go on.
+        return m_midEnd.IsPaused() && !IsDialogKey(nKey);
+    }
+    const Action action = row != nullptr ? row->action : Action::Digit;
+    if (m_midEnd.IsPaused() && !CMidEnd::ActsWhilePaused(action)) return true;
+    PerformAction(action, nDigit);
     return true;
 }
 
-void CMainDlg::EditCursorCell(CellEdit edit, int nDigit) {
-    const bool bPencil = m_editor.IsPencilMode() && edit == CellEdit::Digit;
-    bool bDigitChanged = false;
-    {
-        auto lock = m_game.LockBoard();
-        const int x = m_board.m_nCursorX, y = m_board.m_nCursorY;
-        const int nBefore = m_board.GetDigit(x, y);
-        if (edit == CellEdit::Cycle) {
-            m_editor.CycleDigit(m_board, x, y);
-        } else if (edit == CellEdit::Clear) {
-            // In both modes: the digit when there is one, otherwise the marks.
-            m_editor.ClearCell(m_board, x, y);
-        } else if (bPencil) {
-            m_editor.ToggleMark(m_board, x, y, nDigit);
-        } else {
-            m_editor.EnterDigit(m_board, x, y, nDigit);
-        }
-        bDigitChanged = m_board.GetDigit(x, y) != nBefore;
-        CheckRules();
+void CMainDlg::PerformAction(Action action, int nDigit) {
+    const CActionResult result = m_midEnd.Perform(action, nDigit);
+    // The pad shows the cursor's cell: it closes when the cursor, the history or the pause moves under it.
+    switch (action) {
+        case Action::Digit:
+        case Action::Cycle:
+        case Action::Clear:
+        case Action::TogglePencil:
+            if (m_pPad->isVisible()) m_pPad->SetMarks(m_midEnd.IsPencilMode(), m_midEnd.GetCursorMarks());
+            break;
+        case Action::Undo:
+        case Action::Redo:
+        case Action::Pause:
+            if (result.repaint != Repaint::None) CloseNumberPad();
+            break;
+        case Action::MoveLeft:
+        case Action::MoveRight:
+        case Action::MoveUp:
+        case Action::MoveDown:
+            CloseNumberPad();
+            break;
     }
-    NotifyBoardAccessibility(this);
-    if (bDigitChanged && m_nMode == kCreateMode) m_bUnsavedEdits = true;
-    if (m_pPad->isVisible()) {
-        m_pPad->SetMarks(m_editor.IsPencilMode(),
-                         m_editor.Marks().Get(m_board.m_nCursorX, m_board.m_nCursorY));
-    }
-    if (edit == CellEdit::Clear) {
-        update();  // the whole window, and the game thread is not told
-    } else {
-        if (!bPencil) m_game.MarkChanged();
+    if (action == Action::Pause && result.repaint != Repaint::None) ShowElapsedTime();
+    if (result.repaint == Repaint::Window) {
+        update();
+    } else if (result.repaint == Repaint::Board) {
         InvalidateBoard(true);
     }
-}
-
-void CMainDlg::OnUndo(bool bRedo) {
-    bool bDigit = false;
-    {
-        auto lock = m_game.LockBoard();
-        const CEditStep* step = bRedo ? m_editor.Redo(m_board) : m_editor.Undo(m_board);
-        if (step == nullptr) return;
-        bDigit = step->ChangesDigit();
-        CheckRules();
-    }
-    if (bDigit) {
-        // Undoing a Delete puts a digit back, and that may complete the board: the game thread checks.
-        m_game.MarkChanged();
-        if (m_nMode == kCreateMode) m_bUnsavedEdits = true;
-    }
-    CloseNumberPad();
-    InvalidateBoard(true);
-}
-
-void CMainDlg::TogglePencilMode() {
-    m_editor.SetPencilMode(!m_editor.IsPencilMode());
-    if (m_pPad->isVisible()) {
-        m_pPad->SetMarks(m_editor.IsPencilMode(),
-                         m_editor.Marks().Get(m_board.m_nCursorX, m_board.m_nCursorY));
-    }
-    update();  // the sign lies beside the board
-}
-
-bool CMainDlg::BoardTakesInput() const {
-    if (m_nMode == kCreateMode) return true;
-    return m_nMode == kPlayMode && m_game.m_bRunning.load() == 1 && !m_editor.IsPaused();
-}
-
-// The caller holds the board lock.
-bool CMainDlg::CheckRules() {
-    m_board.ClearConflicts();
-    CRuleChecker checker;
-    return checker.CheckBoard(&m_board);
+    if (result.repaint != Repaint::None) NotifyBoardAccessibility(this);
 }
 
 void CMainDlg::InvalidateBoard(bool /*bErase*/) {

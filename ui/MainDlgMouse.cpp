@@ -4,15 +4,15 @@
 #include "ui/MainDlg.h"
 #include "ui/NumberPad.h"
 
+CBoardGeometry CMainDlg::GetGeometry() const {
+    const QRect area = GetItemTemplateRect(IDC_BOARD);
+    return CBoardGeometry(
+        CRect{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
+}
+
 CRect CMainDlg::GetCellRect(int x, int y) const {
-    // The layout of DrawBoard: blocks of a third of the area, cells of a third of a block, truncated.
-    const CRect rc = GetBoardRect();
-    const int w = rc.Width() / 3, h = rc.Height() / 3;
-    const int cw = w / 3, ch = h / 3;
-    const int left = rc.left + w * (x / 3) + cw * (x % 3);
-    const int top = rc.top + h * (y / 3) + ch * (y % 3);
-    // Window pixels: where the cell shows at the window's scale.
-    const QRect shown = GetTemplateTransform().mapRect(QRect(left, top, cw, ch));
+    const CRect rc = GetGeometry().Cell(x, y);
+    const QRect shown = GetTemplateTransform().mapRect(QRect(rc.left, rc.top, rc.Width(), rc.Height()));
     return CRect{shown.left(), shown.top(), shown.left() + shown.width(), shown.top() + shown.height()};
 }
 
@@ -48,17 +48,9 @@ void CMainDlg::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void CMainDlg::OnBoardClick(QPoint pt, bool bDouble) {
     int x = 0, y = 0;
-    if (!BoardTakesInput() || !GetCellAt(pt, x, y)) return;
-    bool bOnCursor;
-    int nOldX, nOldY;
-    {
-        auto lock = m_game.LockBoard();
-        nOldX = m_board.m_nCursorX;
-        nOldY = m_board.m_nCursorY;
-        bOnCursor = nOldX == x && nOldY == y;
-        m_board.m_nCursorX = x;
-        m_board.m_nCursorY = y;
-    }
+    if (!m_midEnd.TakesInput() || !GetCellAt(pt, x, y)) return;
+    const CBoardView before = m_midEnd.GetView();
+    const bool bOnCursor = m_midEnd.MoveCursorTo(x, y);
     if (bOnCursor || bDouble) {
         OpenNumberPad();
     } else {
@@ -66,13 +58,14 @@ void CMainDlg::OnBoardClick(QPoint pt, bool bDouble) {
     }
     // Only the two cells whose frames change are repainted, with the pixels that a wide frame reaches.
     const int margin = static_cast<int>(3 * GetScale()) + 1;
-    for (const CRect& rc : {GetCellRect(nOldX, nOldY), GetCellRect(x, y)})
+    for (const CRect& rc : {GetCellRect(before.nCursorX, before.nCursorY), GetCellRect(x, y)})
         update(QRect(rc.left, rc.top, rc.Width(), rc.Height()).adjusted(-margin, -margin, margin, margin));
 }
 
 void CMainDlg::OpenNumberPad() {
-    const int x = m_board.m_nCursorX, y = m_board.m_nCursorY;
-    m_pPad->SetMarks(m_editor.IsPencilMode(), m_editor.Marks().Get(x, y));
+    const CBoardView view = m_midEnd.GetView();
+    const int x = view.nCursorX, y = view.nCursorY;
+    m_pPad->SetMarks(view.bPencilMode, m_midEnd.GetCursorMarks());
     m_pPad->adjustSize();
     // Beside the cell: to its right where the window has room, otherwise to its left.
     const CRect cell = GetCellRect(x, y);
@@ -90,10 +83,10 @@ void CMainDlg::CloseNumberPad() {
 }
 
 void CMainDlg::OnPadChoice(int nDigit) {
-    if (!BoardTakesInput()) {
+    if (!m_midEnd.TakesInput()) {
         CloseNumberPad();
         return;
     }
-    EditCursorCell(nDigit == 0 ? CellEdit::Clear : CellEdit::Digit, nDigit);
-    if (!m_editor.IsPencilMode()) CloseNumberPad();  // marks are often several: the pad stays for them
+    PerformAction(nDigit == 0 ? Action::Clear : Action::Digit, nDigit);
+    if (!m_midEnd.IsPencilMode()) CloseNumberPad();  // marks are often several: the pad stays for them
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "board/RuleChecker.h"
 #include "storage/RecordStore.h"
 #include "ui/Accessible.h"
 #include "ui/MainDlg.h"
@@ -38,34 +37,13 @@ void CMainDlg::OnPaint() {
         windowIcon().paint(&dc, QRect(at, icon));
         return;
     }
-    NotifyBoardAccessibility(this);
-    dc.setTransform(GetTemplateTransform());  // painted at the template's size, shown at the window's  //
-                                              // what is painted now is what a screen reader is told
-    if (m_nMode == kCreateMode || m_nMode == kPlayMode) {
-        if (m_nMode == kPlayMode) UpdateRecordsText();
-        // The game thread may be dealing or checking: paint a copy.
-        const CBoard board = CopyBoard();
-        DrawBoard(&dc, board, GetBoardView(board));
-        DrawPencilSign(&dc);
-    }
-}
-
-CMainDlg::CBoardView CMainDlg::GetBoardView(const CBoard& board) {
-    CBoardView view;
-    const bool bRunning = m_game.m_bRunning.load() == 1;
-    if (m_nMode == kCreateMode) {
-        // The editor shows what is typed.
-        view.bDigits = view.bMarks = true;
-    } else if (bRunning) {
-        view.bPaused = m_editor.IsPaused();
-        view.bDigits = view.bMarks = !view.bPaused;
-    } else if (m_bGameShown) {
-        // A completed game stays on show, without its marks; a game that did not end complete shows nothing.
-        CBoard check = board;
-        CRuleChecker checker;
-        view.bDigits = checker.CheckBoard(&check);
-    }
-    return view;
+    NotifyBoardAccessibility(this);           // what is painted now is what a screen reader is told
+    dc.setTransform(GetTemplateTransform());  // painted at the template's size, shown at the window's
+    const CBoardView view = m_midEnd.GetView();
+    if (!view.bBoard) return;
+    if (m_nMode == kPlayMode) UpdateRecordsText();
+    DrawBoard(&dc, view);
+    DrawPencilSign(&dc, view.bPencilMode);
 }
 
 void CMainDlg::UpdateRecordsText() {
@@ -87,14 +65,9 @@ void CMainDlg::UpdateRecordsText() {
     if (records->text() != text) records->setText(text);
 }
 
-CRect CMainDlg::GetBoardRect() const {
-    // Template pixels: the board is painted at the template's size under the window's scale.
-    const QRect area = GetItemTemplateRect(1000);
-    return CRect{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
-}
-
-void CMainDlg::DrawBoard(CDC* pDC, const CBoard& board, const CBoardView& view) {
-    const CRect rc = GetBoardRect();
+void CMainDlg::DrawBoard(CDC* pDC, const CBoardView& view) {
+    const CBoardGeometry geometry = GetGeometry();
+    const CRect rc = geometry.Board();
     CDcPainter painter(pDC, false);
     painter.FillRectangle(rc, kBackground, kBackground);
     if (view.bPaused) {
@@ -102,34 +75,22 @@ void CMainDlg::DrawBoard(CDC* pDC, const CBoard& board, const CBoardView& view) 
         painter.DrawCenteredText(rc, "一時停止中", 240, kUserDigit, kTransparentBack);
         return;
     }
-    const int w = rc.Width() / 3;
-    const int h = rc.Height() / 3;
+    // Block by block, as the board is laid out.
     for (int by = 0; by < 3; ++by) {
         for (int bx = 0; bx < 3; ++bx) {
-            const CRect rcBlock{rc.left + w * bx, rc.top + h * by, rc.left + w * bx + w, rc.top + h * by + h};
-            DrawBlock(pDC, rcBlock, board, view, bx, by);
-        }
-    }
-}
-
-void CMainDlg::DrawBlock(CDC* pDC, CRect rcBlock, const CBoard& board, const CBoardView& view, int bx,
-                         int by) {
-    const int n = CBlock::GetSize();
-    const int cw = rcBlock.Width() / n;
-    const int ch = rcBlock.Height() / n;
-    for (int cy = 0; cy < n; ++cy) {
-        for (int cx = 0; cx < n; ++cx) {
-            const CRect rcCell{rcBlock.left + cw * cx, rcBlock.top + ch * cy, rcBlock.left + cw * cx + cw,
-                               rcBlock.top + ch * cy + ch};
-            // A cell wholly outside the repainted area is left as it stands; its frame reaches 2 pixels out.
-            if (!m_rcPaint.intersects(
-                    QRect(rcCell.left, rcCell.top, rcCell.Width(), rcCell.Height()).adjusted(-2, -2, 2, 2)))
-                continue;
-            const bool bCursor =
-                board.m_nCursorX == GetBoardCoord(bx, cx) && board.m_nCursorY == GetBoardCoord(by, cy);
-            const bool bConflict = board.IsConflict(GetBoardCoord(bx, cx), GetBoardCoord(by, cy));
-            DrawCellFrame(pDC, rcCell, bCursor, bConflict);
-            DrawCellDigit(pDC, rcCell, board, view, bx, by, cx, cy);
+            for (int cy = by * 3; cy < by * 3 + 3; ++cy) {
+                for (int cx = bx * 3; cx < bx * 3 + 3; ++cx) {
+                    const CRect rcCell = geometry.Cell(cx, cy);
+                    // A cell wholly outside the repainted area is left as it stands; its frame reaches 2
+                    // pixels out.
+                    if (!m_rcPaint.intersects(QRect(rcCell.left, rcCell.top, rcCell.Width(), rcCell.Height())
+                                                  .adjusted(-2, -2, 2, 2)))
+                        continue;
+                    const CCellView& cell = view.Cell(cx, cy);
+                    DrawCellFrame(pDC, rcCell, view.IsCursor(cx, cy), cell.bConflict);
+                    DrawCellDigit(pDC, geometry, cx, cy, cell);
+                }
+            }
         }
     }
 }
@@ -142,22 +103,6 @@ void CMainDlg::DrawCellFrame(CDC* pDC, CRect rcCell, bool bCursor, bool bConflic
     } else {
         DrawPenFrame(pDC, rcCell, 1, kCellFrame);
     }
-}
-
-void CMainDlg::DrawCellDigit(CDC* pDC, CRect rcCell, const CBoard& board, const CBoardView& view, int bx,
-                             int by, int cx, int cy) {
-    if (!view.bDigits) return;  // outside a game and the editor the board shows no digit
-    const int x = GetBoardCoord(bx, cx);
-    const int y = GetBoardCoord(by, cy);
-    const int d = board.GetDigit(x, y);
-    if (d == 0 && view.bMarks) {
-        const unsigned wMarks = m_editor.Marks().Get(x, y);
-        if (wMarks != 0) DrawCellMarks(pDC, rcCell, wMarks);
-        return;
-    }
-    const std::string text = d != 0 ? std::to_string(d) : std::string();
-    const COLORREF colour = board.IsGiven(x, y) ? kGivenDigit : kUserDigit;
-    CDcPainter(pDC, false).DrawCenteredText(rcCell, text, 200, colour, kBackground);
 }
 
 namespace {
@@ -185,14 +130,19 @@ const QImage& MarkGlyph(int nDigit, QSize size) {
 
 }  // namespace
 
-void CMainDlg::DrawCellMarks(CDC* pDC, CRect rcCell, unsigned wMarks) {
-    // Digit d in row (d - 1) / 3 and column (d - 1) % 3 of the cell, inside its frame.
-    const int w = (rcCell.Width() - 4) / 3, h = (rcCell.Height() - 4) / 3;
-    if (w <= 0 || h <= 0) return;
+void CMainDlg::DrawCellDigit(CDC* pDC, const CBoardGeometry& geometry, int x, int y, const CCellView& cell) {
+    const CRect rcCell = geometry.Cell(x, y);
+    if (cell.nDigit != 0) {
+        const COLORREF colour = cell.bGiven ? kGivenDigit : kUserDigit;
+        CDcPainter(pDC, false)
+            .DrawCenteredText(rcCell, std::to_string(cell.nDigit), 200, colour, kBackground);
+        return;
+    }
     for (int d = 1; d <= 9; ++d) {
-        if ((wMarks & (1u << (d - 1))) == 0) continue;
-        pDC->drawImage(rcCell.left + 2 + w * ((d - 1) % 3), rcCell.top + 2 + h * ((d - 1) / 3),
-                       MarkGlyph(d, QSize(w, h)));
+        if ((cell.wMarks & (1u << (d - 1))) == 0) continue;
+        const CRect rc = geometry.Mark(x, y, d);
+        if (rc.Width() <= 0) return;
+        pDC->drawImage(rc.left, rc.top, MarkGlyph(d, QSize(rc.Width(), rc.Height())));
     }
 }
 
@@ -201,9 +151,8 @@ CRect CMainDlg::GetPencilSignRect() const {
     return CRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
-void CMainDlg::DrawPencilSign(CDC* pDC) {
+void CMainDlg::DrawPencilSign(CDC* pDC, bool bOn) {
     const CRect rc = GetPencilSignRect();
-    const bool bOn = m_editor.IsPencilMode();
     CDcPainter painter(pDC, false);
     painter.FillRectangle(rc, bOn ? kPencilOn : kPencilOff, bOn ? kPencilOn : kPencilOff);
     painter.DrawCenteredText(rc, bOn ? "メモ入力 ON (N)" : "メモ入力 OFF (N)", 100,

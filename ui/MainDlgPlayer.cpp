@@ -75,14 +75,7 @@ void CMainDlg::ShowHelp() {
 }
 
 void CMainDlg::SetPaused(bool bPaused) {
-    if (bPaused == m_editor.IsPaused()) return;
-    if (bPaused) {
-        if (m_nMode != kPlayMode || m_game.m_bRunning.load() != 1) return;
-        m_game.PauseClock();
-    } else if (m_game.m_bRunning.load() == 1) {
-        m_game.ResumeClock();
-    }
-    m_editor.SetPaused(bPaused);
+    if (!m_midEnd.SetPaused(bPaused)) return;
     CloseNumberPad();
     ShowElapsedTime();
     update();
@@ -95,8 +88,14 @@ void CMainDlg::changeEvent(QEvent* event) {
 }
 
 bool CMainDlg::ConfirmExit() {
-    if (m_game.IsRunning()) return prompts::AskYesNo(this, "ゲーム中です。終了しますか?");
-    if (m_bUnsavedEdits) return prompts::AskYesNo(this, "保存していない変更があります。終了しますか?");
+    switch (m_midEnd.GetExitQuestion()) {
+        case ExitQuestion::GameRunning:
+            return prompts::AskYesNo(this, "ゲーム中です。終了しますか?");
+        case ExitQuestion::UnsavedEdits:
+            return prompts::AskYesNo(this, "保存していない変更があります。終了しますか?");
+        case ExitQuestion::None:
+            break;
+    }
     return true;
 }
 

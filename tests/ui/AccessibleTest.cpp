@@ -169,16 +169,14 @@ TEST_F(AccessibleTest, ElapsedTimeAndRecordsAreLabelled) {
     EXPECT_EQ(records->text(QAccessible::Description), QStringLiteral("ハイスコア"));
 }
 
-TEST(DescribeCell, SaysDigitGivenAndRepeatOnlyWhereDrawn) {
-    CBoard board;
-    board.Reset();
-    CBlock* block = board.GetBlock(1, 2);  // columns 3..5, rows 6..8
-    block->m_nDigit[1 * 3 + 2] = 4;        // column 4, row 8
-    block->m_nGiven[1 * 3 + 2] = 1;
-    block->m_nConflict[1 * 3 + 2] = 1;
-    EXPECT_EQ(DescribeCell(board, true, 4, 8), QStringLiteral("9行 5列 4 固定 重複"));
-    EXPECT_EQ(DescribeCell(board, false, 4, 8), QStringLiteral("9行 5列 空き 重複"));
-    EXPECT_EQ(DescribeCell(board, true, 8, 0), QStringLiteral("1行 9列 空き"));
+TEST(DescribeCell, SaysWhatTheViewShows) {
+    CBoardView view;
+    view.cells[8 * 9 + 4] = CCellView{4, true, true, 0};  // column 4, row 8
+    view.cells[0 * 9 + 8] = CCellView{0, false, false, 0x1FF};
+    view.cells[3 * 9 + 3] = CCellView{7, false, false, 0};
+    EXPECT_EQ(DescribeCell(view, 4, 8), QStringLiteral("9行 5列 4 固定 重複"));
+    EXPECT_EQ(DescribeCell(view, 8, 0), QStringLiteral("1行 9列 空き"));
+    EXPECT_EQ(DescribeCell(view, 3, 3), QStringLiteral("4行 4列 7"));
 }
 
 }  // namespace

@@ -193,14 +193,14 @@ TEST_F(PlayerTest, PencilMarksToggleDrawSmallAndGiveWayToADigit) {
     Key(Qt::Key_N);
     image = Grab(m_dlg.get());
     EXPECT_NE(image.pixelColor(sign.left + 2, sign.top + 2), off);  // the sign shows the mode
-    EXPECT_TRUE(m_dlg->m_editor.IsPencilMode());
+    EXPECT_TRUE(m_dlg->m_midEnd.GetEditor().IsPencilMode());
 
     MoveTo(2, 0);
     Key(Qt::Key_4);
     Key(Qt::Key_9);
     MoveTo(2, 7);  // the same column
     Key(Qt::Key_4);
-    EXPECT_EQ(m_dlg->m_editor.Marks().Get(2, 0), 0x108);
+    EXPECT_EQ(m_dlg->m_midEnd.GetEditor().Marks().Get(2, 0), 0x108);
     EXPECT_EQ(Digit(2, 0), 0);
     image = Grab(m_dlg.get());
     EXPECT_TRUE(ShowsNear(image, Cell(2, 0), kMark, 16));
@@ -213,17 +213,17 @@ TEST_F(PlayerTest, PencilMarksToggleDrawSmallAndGiveWayToADigit) {
     EXPECT_TRUE(Pad()->isVisible());
     EXPECT_TRUE(Pad()->GetButton(3)->isChecked());
     PadClick(3);
-    EXPECT_EQ(m_dlg->m_editor.Marks().Get(5, 5), 0);
+    EXPECT_EQ(m_dlg->m_midEnd.GetEditor().Marks().Get(5, 5), 0);
     Key(Qt::Key_Escape);
 
     Key(Qt::Key_N);
     MoveTo(2, 4);
     Key(Qt::Key_4);  // a digit in column 2 takes the 4s out of that column
-    EXPECT_EQ(m_dlg->m_editor.Marks().Get(2, 0), 0x100);
-    EXPECT_EQ(m_dlg->m_editor.Marks().Get(2, 7), 0);
+    EXPECT_EQ(m_dlg->m_midEnd.GetEditor().Marks().Get(2, 0), 0x100);
+    EXPECT_EQ(m_dlg->m_midEnd.GetEditor().Marks().Get(2, 7), 0);
     MoveTo(2, 0);
     Key(Qt::Key_Delete);  // an empty cell's Delete clears its marks
-    EXPECT_EQ(m_dlg->m_editor.Marks().Get(2, 0), 0);
+    EXPECT_EQ(m_dlg->m_midEnd.GetEditor().Marks().Get(2, 0), 0);
     image = Grab(m_dlg.get());
     EXPECT_TRUE(Blank(image, Cell(2, 0)));
 
@@ -270,7 +270,7 @@ TEST_F(PlayerTest, UndoAndRedoGoThroughTheRuleCheckAndTheGame) {
     m_dlg->OnTimer(0);
     Click(1004);  // a new game: nothing of the last one to undo
     ASSERT_TRUE(ServeUntil([this] { return m_dlg->m_game.IsRunning(); }));
-    EXPECT_FALSE(m_dlg->m_editor.CanUndo());
+    EXPECT_FALSE(m_dlg->m_midEnd.GetEditor().CanUndo());
     Click(1006);
 }
 
@@ -281,7 +281,7 @@ TEST_F(PlayerTest, PauseStopsTheClockHidesTheBoardAndIgnoresTheBoardKeys) {
     m_clock.Set(10'000);
     m_dlg->OnTimer(0);
     Key(Qt::Key_P);
-    EXPECT_TRUE(m_dlg->m_editor.IsPaused());
+    EXPECT_TRUE(m_dlg->m_midEnd.GetEditor().IsPaused());
     m_clock.Set(70'000);
     m_dlg->OnTimer(0);
     EXPECT_EQ(Text(1005), QStringLiteral("10 秒"));
@@ -312,12 +312,12 @@ TEST_F(PlayerTest, PauseStopsTheClockHidesTheBoardAndIgnoresTheBoardKeys) {
     // Minimising pauses, and the game stays paused when the window comes back.
     m_dlg->showMinimized();
     QApplication::processEvents();
-    EXPECT_TRUE(m_dlg->m_editor.IsPaused());
+    EXPECT_TRUE(m_dlg->m_midEnd.GetEditor().IsPaused());
     m_dlg->showNormal();
     QApplication::processEvents();
-    EXPECT_TRUE(m_dlg->m_editor.IsPaused());
+    EXPECT_TRUE(m_dlg->m_midEnd.GetEditor().IsPaused());
     Click(1006);
-    EXPECT_FALSE(m_dlg->m_editor.IsPaused());
+    EXPECT_FALSE(m_dlg->m_midEnd.GetEditor().IsPaused());
 }
 
 TEST_F(PlayerTest, HelpFromF1AltHAndTheShortcutsWorkBeforeAGame) {

@@ -1,0 +1,33 @@
+// What the window shows of the game, as one value: every cell, the cursor, the mode and the time. Painting,
+// assistive technology and tests read this and nothing else of the board.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The screen modes of the window; 2 is never used.
+enum ScreenMode : int { kTitleMode = 0, kCreateMode = 1, kPlayMode = 3 };
+
+struct CCellView {
+    int nDigit = 0;            // the digit shown, 0 for none
+    bool bGiven = false;       // shown as dealt with the puzzle (only with a digit)
+    bool bConflict = false;    // framed as a repeat
+    std::uint16_t wMarks = 0;  // pencil marks shown, bit d - 1 for digit d
+};
+
+struct CBoardView {
+    int nMode = kTitleMode;
+    bool bBoard = false;      // the board area is drawn (create and play mode)
+    bool bRunning = false;    // a game runs
+    bool bPaused = false;     // the board hides behind the pause: no cell, frame or cursor shows
+    bool bCompleted = false;  // the last game's board, complete, stays on show
+    bool bPencilMode = false;
+    int nCursorX = 0;
+    int nCursorY = 0;
+    int nSeconds = 0;  // as the clock was last read
+    std::array<CCellView, 81> cells{};
+
+    const CCellView& Cell(int x, int y) const { return cells[y * 9 + x]; }
+    bool IsCursor(int x, int y) const { return x == nCursorX && y == nCursorY; }
+    bool operator==(const CBoardView&) const = default;
+};

@@ -1,0 +1,367 @@
+// The player's actions on the board and the view of it.
+#include "play/MidEnd.h"
+
+#include <chrono>
+
+#include "board/RuleChecker.h"
+#include "solver/Grader.h"
+#include "solver/Solver.h"
+
+CMidEnd::CMidEnd(CBoard& board, CBoard (&stageBank)[10], CGameThread& game, int& nMode)
+    : m_board(board), m_stageBank(stageBank), m_game(game), m_nMode(nMode) {}
+
+bool CMidEnd::TakesKeys() const {
+    return m_nMode == kCreateMode || (m_nMode == kPlayMode && IsRunning());
+}
+
+bool CMidEnd::TakesInput() const {
+    return m_nMode == kCreateMode || (m_nMode == kPlayMode && IsRunning() && !m_editor.IsPaused());
+}
+
+CActionResult CMidEnd::Perform(Action action, int nDigit) {
+    if (!TakesKeys()) return {true, Repaint::None};
+    if (action == Action::Pause) {
+        // Only a game pauses; in create mode the key does nothing.
+        if (m_nMode == kPlayMode && SetPaused(!m_editor.IsPaused())) return {true, Repaint::Window};
+        return {true, Repaint::None};
+    }
+    if (m_editor.IsPaused()) return {true, Repaint::None};  // until the game resumes the board takes nothing
+    switch (action) {
+        case Action::MoveLeft:
+        case Action::MoveRight:
+        case Action::MoveUp:
+        case Action::MoveDown:
+            return MoveCursor(action);
+        case Action::Digit:
+        case Action::Cycle:
+        case Action::Clear:
+            return EditCursorCell(action, nDigit);
+        case Action::Undo:
+        case Action::Redo:
+            return UndoRedo(action == Action::Redo);
+        case Action::TogglePencil:
+            m_editor.SetPencilMode(!m_editor.IsPencilMode());
+            return {true, Repaint::Window};  // the sign lies beside the board
+        case Action::Pause:
+            break;
+    }
+    return {false, Repaint::None};
+}
+
+CActionResult CMidEnd::MoveCursor(Action action) {
+    auto lock = m_game.LockBoard();
+    if (action == Action::MoveLeft) m_board.MoveLeft();
+    if (action == Action::MoveRight) m_board.MoveRight();
+    if (action == Action::MoveUp) m_board.MoveUp();
+    if (action == Action::MoveDown) m_board.MoveDown();
+    return {true, Repaint::Board};
+}
+
+bool CMidEnd::MoveCursorTo(int x, int y) {
+    auto lock = m_game.LockBoard();
+    const bool bThere = m_board.m_nCursorX == x && m_board.m_nCursorY == y;
+    m_board.m_nCursorX = x;
+    m_board.m_nCursorY = y;
+    return bThere;
+}
+
+CActionResult CMidEnd::EditCursorCell(Action action, int nDigit) {
+    const bool bPencil = m_editor.IsPencilMode() && action == Action::Digit;
+    bool bDigitChanged = false;
+    {
+        auto lock = m_game.LockBoard();
+        const int x = m_board.m_nCursorX, y = m_board.m_nCursorY;
+        const int nBefore = m_board.GetDigit(x, y);
+        if (action == Action::Cycle) {
+            m_editor.CycleDigit(m_board, x, y);
+        } else if (action == Action::Clear) {
+            // In both modes: the digit when there is one, otherwise the marks.
+            m_editor.ClearCell(m_board, x, y);
+        } else if (bPencil) {
+            m_editor.ToggleMark(m_board, x, y, nDigit);
+        } else {
+            m_editor.EnterDigit(m_board, x, y, nDigit);
+        }
+        bDigitChanged = m_board.GetDigit(x, y) != nBefore;
+        // A refused edit (a given cell) still refreshes the marks and the board.
+        CheckRules();
+    }
+    if (bDigitChanged && m_nMode == kCreateMode) m_bUnsavedEdits = true;
+    // Delete repaints the whole window and is not told to the game thread: emptying a cell completes nothing.
+    if (action == Action::Clear) return {true, Repaint::Window};
+    if (!bPencil) m_game.MarkChanged();
+    return {true, Repaint::Board};
+}
+
+CActionResult CMidEnd::UndoRedo(bool bRedo) {
+    bool bDigit = false;
+    {
+        auto lock = m_game.LockBoard();
+        const CEditStep* step = bRedo ? m_editor.Redo(m_board) : m_editor.Undo(m_board);
+        if (step == nullptr) return {true, Repaint::None};
+        bDigit = step->ChangesDigit();
+        CheckRules();
+    }
+    if (bDigit) {
+        // Undoing a Delete puts a digit back, and that may complete the board: the game thread checks.
+        m_game.MarkChanged();
+        if (m_nMode == kCreateMode) m_bUnsavedEdits = true;
+    }
+    return {true, Repaint::Board};
+}
+
+bool CMidEnd::CheckRules() {
+    m_board.ClearConflicts();
+    CRuleChecker checker;
+    return checker.CheckBoard(&m_board);
+}
+
+void CMidEnd::EnterTitle() {
+    m_bGameShown = false;
+    m_nMode = kTitleMode;
+}
+
+void CMidEnd::EnterCreate() {
+    m_editor.StartSession();  // a new editing session: no marks, nothing to undo
+    m_bGameShown = false;
+    m_nMode = kCreateMode;
+}
+
+void CMidEnd::EnterPlay() {
+    m_nMode = kPlayMode;
+}
+
+StartResult CMidEnd::StartGame(int nStage, int nLevel, const DealOptions& options) {
+    if (m_game.IsRunning()) return StartResult::AlreadyRunning;
+    if (m_game.IsBusy()) return StartResult::Busy;  // the last start's thread has not set its flag yet
+    if (nStage < 0 || nStage > 9 || nLevel < 0 || nLevel > 4) return StartResult::NoChoice;
+    {
+        auto lock = m_game.LockBoard();
+        m_board = m_stageBank[nStage];
+    }
+    m_editor.StartSession();  // the history belongs to one game
+    m_bUnsavedEdits = false;  // the edited board is gone
+    m_bGameShown = true;
+    m_nGameStage = nStage;
+    m_nGameLevel = nLevel;
+    m_bGameShuffle = options.bShuffle;
+    m_game.SetBoard(&m_board);
+    m_game.SetLevel(nLevel);
+    m_game.SetDealOptions(options);
+    m_game.Start();
+    return StartResult::Started;
+}
+
+void CMidEnd::StopGame(const std::function<void()>& pump) {
+    if (m_game.m_bRunning.load() != 1) return;
+    m_game.RequestStop();
+    m_editor.SetPaused(false);
+    m_bGameShown = false;  // a stopped game hides its digits
+    // The game thread may be waiting for one of its boxes: the pump shows them, so it can always end.
+    while (m_game.m_bRunning.load() != 0) {
+        if (pump) pump();
+        m_game.WaitForEnd(std::chrono::milliseconds(10));
+    }
+}
+
+bool CMidEnd::SetPaused(bool bPaused) {
+    if (bPaused == m_editor.IsPaused()) return false;
+    if (bPaused) {
+        if (m_nMode != kPlayMode || !IsRunning()) return false;
+        m_game.PauseClock();
+    } else if (IsRunning()) {
+        m_game.ResumeClock();
+    }
+    m_editor.SetPaused(bPaused);
+    ReadClock();
+    return true;
+}
+
+int CMidEnd::ReadClock() {
+    m_nSeconds = static_cast<int>(m_game.GetSeconds());
+    return m_nSeconds;
+}
+
+CBoard CMidEnd::CopyBoard() {
+    auto lock = m_game.LockBoard();
+    return CBoard(m_board);  // the copy constructor takes the cursor too
+}
+
+void CMidEnd::Check() {
+    auto lock = m_game.LockBoard();
+    CheckRules();
+}
+
+platform::FileError CMidEnd::SavePuzzle(const std::string& strPath) {
+    if (CopyBoard().SaveToFile(strPath) != 0) return platform::GetLastFileError();
+    m_bUnsavedEdits = false;
+    return platform::FileError::None;
+}
+
+platform::FileError CMidEnd::LoadPuzzle(const std::string& strPath) {
+    // Read into a copy: a file that cannot be read, even one gone since it was chosen, leaves the board
+    // alone.
+    CBoard loaded = CopyBoard();
+    if (loaded.LoadFromFile(strPath) != 0) return platform::GetLastFileError();
+    {
+        auto lock = m_game.LockBoard();
+        m_board = loaded;
+    }
+    m_editor.StartSession();  // marks and steps belonged to the board that the file replaced
+    m_bUnsavedEdits = false;
+    return platform::FileError::None;
+}
+
+CExamineResult CMidEnd::Examine() {
+    solver::Grid puzzle{};
+    bool bRepeats = false;
+    {
+        auto lock = m_game.LockBoard();
+        CheckRules();
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 9; ++x) {
+                puzzle[y * 9 + x] = static_cast<std::uint8_t>(m_board.GetDigit(x, y));
+                bRepeats |= m_board.IsConflict(x, y);
+            }
+    }
+    CExamineResult result;
+    if (bRepeats) {
+        result.verdict = CExamineResult::Repeats;
+        return result;
+    }
+    const int nCount = solver::CountSolutions(puzzle, 2);
+    if (nCount == 0) {
+        result.verdict = CExamineResult::NoSolution;
+    } else if (nCount > 1) {
+        result.verdict = CExamineResult::Several;
+    } else {
+        result.verdict = CExamineResult::One;
+        result.nGrade = solver::Grade(puzzle);
+    }
+    return result;
+}
+
+ExitQuestion CMidEnd::GetExitQuestion() const {
+    if (m_game.IsRunning()) return ExitQuestion::GameRunning;
+    if (m_bUnsavedEdits) return ExitQuestion::UnsavedEdits;
+    return ExitQuestion::None;
+}
+
+std::uint16_t CMidEnd::GetCursorMarks() const {
+    return m_editor.Marks().Get(m_board.m_nCursorX, m_board.m_nCursorY);
+}
+
+CBoardView CMidEnd::GetView() {
+    const CBoard board = CopyBoard();  // the game thread may be dealing or checking
+    CBoardView view;
+    view.nMode = m_nMode;
+    view.bBoard = m_nMode == kCreateMode || m_nMode == kPlayMode;
+    view.bRunning = IsRunning();
+    view.bPencilMode = m_editor.IsPencilMode();
+    view.nCursorX = board.m_nCursorX;
+    view.nCursorY = board.m_nCursorY;
+    view.nSeconds = m_nSeconds;
+    if (!view.bBoard) return view;
+
+    bool bDigits = false;
+    bool bMarks = false;
+    if (m_nMode == kCreateMode) {
+        bDigits = bMarks = true;  // the editor shows what is typed
+    } else if (view.bRunning) {
+        view.bPaused = m_editor.IsPaused();
+        bDigits = bMarks = !view.bPaused;
+    } else if (m_bGameShown) {
+        // A completed game stays on show, without its marks; a game that did not end complete shows nothing.
+        CBoard check = board;
+        CRuleChecker checker;
+        view.bCompleted = checker.CheckBoard(&check);
+        bDigits = view.bCompleted;
+    }
+    if (view.bPaused) return view;
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            CCellView& cell = view.cells[y * 9 + x];
+            cell.bConflict = board.IsConflict(x, y);
+            cell.nDigit = bDigits ? board.GetDigit(x, y) : 0;
+            cell.bGiven = cell.nDigit != 0 && board.IsGiven(x, y);
+            if (cell.nDigit == 0 && bMarks) cell.wMarks = m_editor.Marks().Get(x, y);
+        }
+    }
+    return view;
+}
+
+CGameState CMidEnd::TakeGame() {
+    CGameState state;
+    state.nStage = m_nGameStage;
+    state.nLevel = m_nGameLevel;
+    state.kind = m_game.GetDealtKind();
+    state.bShuffle = m_bGameShuffle;
+    {
+        auto lock = m_game.LockBoard();
+        for (int y = 0; y < 9; ++y) {
+            for (int x = 0; x < 9; ++x) {
+                const int i = y * 9 + x;
+                const auto nDigit = static_cast<std::uint8_t>(m_board.GetDigit(x, y));
+                (m_board.IsGiven(x, y) ? state.givens[i] : state.digits[i]) = nDigit;
+                state.marks[i] = m_editor.Marks().Get(x, y);
+            }
+        }
+        state.nCursorX = m_board.m_nCursorX;
+        state.nCursorY = m_board.m_nCursorY;
+    }
+    state.dwElapsedMs = m_game.GetElapsed();
+    state.bPaused = m_editor.IsPaused();
+    state.bPencilMode = m_editor.IsPencilMode();
+    return state;
+}
+
+namespace {
+
+bool IsValid(const CGameState& state) {
+    if (state.nStage < 0 || state.nStage > 9 || state.nLevel < 0 || state.nLevel > 4) return false;
+    if (state.kind != PuzzleKind::Classic && state.kind != PuzzleKind::Unique) return false;
+    if (state.nCursorX < 0 || state.nCursorX > 8 || state.nCursorY < 0 || state.nCursorY > 8) return false;
+    for (int i = 0; i < 81; ++i) {
+        if (state.givens[i] > 9 || state.digits[i] > 9 || state.marks[i] > CPencilMarks::kAllMarks)
+            return false;
+        if (state.givens[i] != 0 && (state.digits[i] != 0 || state.marks[i] != 0)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CMidEnd::RestoreGame(const CGameState& state) {
+    if (!IsValid(state) || m_game.IsBusy()) return false;
+    {
+        auto lock = m_game.LockBoard();
+        for (int y = 0; y < 9; ++y) {
+            for (int x = 0; x < 9; ++x) {
+                const int i = y * 9 + x;
+                m_board.SetDigit(x, y, state.givens[i] != 0 ? state.givens[i] : state.digits[i]);
+                m_board.SetGiven(x, y, state.givens[i] != 0 ? 1 : 0);
+            }
+        }
+        m_board.m_nCursorX = state.nCursorX;
+        m_board.m_nCursorY = state.nCursorY;
+        CheckRules();
+    }
+    CPencilMarks marks;
+    for (int i = 0; i < 81; ++i) marks.Set(i % 9, i / 9, state.marks[i]);
+    m_editor.StartSession();
+    m_editor.SetMarks(marks);
+    m_editor.SetPencilMode(state.bPencilMode);
+    m_editor.SetPaused(state.bPaused);
+    m_bUnsavedEdits = false;
+    m_bGameShown = true;
+    m_nGameStage = state.nStage;
+    m_nGameLevel = state.nLevel;
+    m_bGameShuffle = state.bShuffle;
+    m_nMode = kPlayMode;
+    m_game.SetBoard(&m_board);
+    m_game.SetLevel(state.nLevel);
+    m_game.SetDealOptions({state.kind, state.bShuffle});
+    m_game.SetResume(state.dwElapsedMs, state.kind, !state.bPaused);
+    m_nSeconds = static_cast<int>(state.dwElapsedMs / 1000);
+    return m_game.Start() == 0;
+}

@@ -1,0 +1,132 @@
+// The game below the window: every action of the player in create and play mode goes through here, each edit
+// through one pipeline (board lock, edit, rule check, board-changed flag, unsaved flag), and the window reads
+// what to show from one view. Works on the window's board, stage bank, game thread and mode by reference.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "board/Board.h"
+#include "board/BoardEditor.h"
+#include "game/Deal.h"
+#include "game/GameThread.h"
+#include "platform/FileError.h"
+#include "play/BoardView.h"
+#include "play/GameState.h"
+
+// What the player asks of the board, whatever the key, click or button that asked it.
+enum class Action {
+    MoveLeft,
+    MoveRight,
+    MoveUp,
+    MoveDown,
+    Digit,  // with the digit 1..9
+    Cycle,  // Space: the digit plus one, 9 round to empty
+    Clear,  // Delete: the digit, or the marks of an empty cell
+    Undo,
+    Redo,
+    TogglePencil,
+    Pause,  // pauses and resumes
+};
+
+// What the window repaints after an action.
+enum class Repaint { None, Board, Window };
+
+struct CActionResult {
+    bool bHandled = false;  // false: the key goes on to the window's own handling
+    Repaint repaint = Repaint::None;
+};
+
+// Why leaving now would throw something away.
+enum class ExitQuestion { None, GameRunning, UnsavedEdits };
+
+enum class StartResult { Started, AlreadyRunning, Busy, NoChoice };
+
+// 解を調べる: the check's repeats first, then how many solutions the board has as a puzzle, and the grade of
+// the one.
+struct CExamineResult {
+    enum Verdict { Repeats, NoSolution, Several, One } verdict = NoSolution;
+    int nGrade = 0;  // 1..5 with One
+};
+
+class CMidEnd {
+public:
+    CMidEnd(CBoard& board, CBoard (&stageBank)[10], CGameThread& game, int& nMode);
+    CMidEnd(const CMidEnd&) = delete;
+    CMidEnd& operator=(const CMidEnd&) = delete;
+
+    // Keys act in create mode, and in play mode while a game runs; nothing else of the board takes them.
+    bool TakesKeys() const;
+    // Keys, clicks and the number pad edit the board: as TakesKeys, and not paused.
+    bool TakesInput() const;
+    // Whether an action acts at all while the game is paused.
+    static bool ActsWhilePaused(Action action) { return action == Action::Pause; }
+
+    CActionResult Perform(Action action, int nDigit = 0);
+    // A click on a cell: the cursor goes there. Answers whether it stood there already.
+    bool MoveCursorTo(int x, int y);
+
+    // Screen modes.
+    void EnterTitle();
+    void EnterCreate();
+    void EnterPlay();
+
+    // Play mode. The deal options come from the settings at each start.
+    StartResult StartGame(int nStage, int nLevel, const DealOptions& options);
+    // Ends the running game; `pump` runs while the game thread ends (it shows the thread's message boxes).
+    void StopGame(const std::function<void()>& pump);
+    // Answers whether the pause changed.
+    bool SetPaused(bool bPaused);
+    bool IsPaused() const { return m_editor.IsPaused(); }
+    bool IsRunning() const { return m_game.m_bRunning.load() == 1; }
+    // Reads the clock (every half second, and when the pause changes): the view shows these seconds.
+    int ReadClock();
+
+    // Create mode.
+    void Check();
+    platform::FileError SavePuzzle(const std::string& strPath);
+    platform::FileError LoadPuzzle(const std::string& strPath);
+    CExamineResult Examine();
+    bool HasUnsavedEdits() const { return m_bUnsavedEdits; }
+
+    ExitQuestion GetExitQuestion() const;
+
+    CBoardView GetView();
+    bool IsPencilMode() const { return m_editor.IsPencilMode(); }
+    std::uint16_t GetCursorMarks() const;
+    const CBoardEditor& GetEditor() const { return m_editor; }
+
+    // The running game as one value, and a game put back: it runs again from its playing time, on its board
+    // with the player's digits and marks. RestoreGame refuses (false) while a game thread is busy or when the
+    // value is out of range.
+    CGameState TakeGame();
+    bool RestoreGame(const CGameState& state);
+
+    // The rule check of the window: clears the conflict marks, then marks every repeat. The caller holds the
+    // board lock.
+    bool CheckRules();
+
+private:
+    CActionResult MoveCursor(Action action);
+    CActionResult EditCursorCell(Action action, int nDigit);
+    CActionResult UndoRedo(bool bRedo);
+    CBoard CopyBoard();
+
+    CBoard& m_board;
+    CBoard (&m_stageBank)[10];
+    CGameThread& m_game;
+    int& m_nMode;
+
+    // The player's side of the board: marks, undo history, pencil-mark mode and pause.
+    CBoardEditor m_editor;
+    // Create mode changed digits that no save or load has caught up with.
+    bool m_bUnsavedEdits = false;
+    // The board of the last game stays on show after its completion, until the next start or leaving play
+    // mode.
+    bool m_bGameShown = false;
+    int m_nSeconds = 0;
+    int m_nGameStage = 0;
+    int m_nGameLevel = 0;
+    bool m_bGameShuffle = false;
+};

@@ -13,6 +13,8 @@ struct CCellView {
     bool bGiven = false;       // shown as dealt with the puzzle (only with a digit)
     bool bConflict = false;    // framed as a repeat
     std::uint16_t wMarks = 0;  // pencil marks shown, bit d - 1 for digit d
+
+    bool operator==(const CCellView&) const = default;
 };
 
 struct CBoardView {

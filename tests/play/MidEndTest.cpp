@@ -1,0 +1,284 @@
+// The game without a window: the player's actions, what the view shows in each state, and a game taken out
+// and put back.
+#include <gtest/gtest.h>
+
+#include "TestFiles.h"
+#include "play/MidEnd.h"
+#include "storage/RecordStore.h"
+#include "support/FakeOwner.h"
+#include "support/FakeTime.h"
+#include "support/Waits.h"
+
+namespace {
+
+class MidEndTest : public ::testing::Test {
+protected:
+    MidEndTest() : m_calendar(1'700'000'000) {
+        m_solution = BoardFromText(kSolvedRows);
+        for (CBoard& stage : m_stageBank) stage = m_solution;
+        m_board.Reset();
+        m_game.SetOwnerWnd(&m_owner);
+        m_owner.SetAutoClose(true);
+        g_records.SetDefaults();
+    }
+    ~MidEndTest() override {
+        m_game.Shutdown();
+        g_records.SetDefaults();
+    }
+
+    // A classic game at `level` whose clock runs; answers its blank cells.
+    std::vector<std::pair<int, int>> StartGame(int level) {
+        m_play.EnterPlay();
+        EXPECT_EQ(m_play.StartGame(0, level, DealOptions{}), StartResult::Started);
+        EXPECT_TRUE(WaitForDeal());
+        return Blanks();
+    }
+    bool WaitForDeal() {
+        std::atomic<bool> polled{false};
+        if (!Eventually([&] { return m_play.IsRunning(); })) return false;
+        m_game.PostTask([&] { polled = true; });  // runs at the first Poll, once the deal is done
+        return Eventually([&] { return polled.load(); });
+    }
+    std::vector<std::pair<int, int>> Blanks() {
+        std::vector<std::pair<int, int>> blanks;
+        const CBoardView view = m_play.GetView();
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 9; ++x)
+                if (!view.Cell(x, y).bGiven) blanks.push_back({x, y});
+        return blanks;
+    }
+    void Type(int x, int y, int digit) {
+        m_play.MoveCursorTo(x, y);
+        m_play.Perform(Action::Digit, digit);
+    }
+    int Solution(int x, int y) const { return m_solution.GetDigit(x, y); }
+
+    FakeClock m_clock;
+    FakeCalendar m_calendar;
+    FakeOwner m_owner;
+    CBoard m_solution;
+    CBoard m_board;
+    CBoard m_stageBank[10];
+    CGameThread m_game;
+    int m_nMode = kTitleMode;
+    CMidEnd m_play{m_board, m_stageBank, m_game, m_nMode};
+};
+
+TEST_F(MidEndTest, KeysActOnlyInCreateModeAndInARunningGame) {
+    m_nMode = kTitleMode;
+    EXPECT_FALSE(m_play.TakesKeys());
+    m_play.Perform(Action::Digit, 5);
+    m_play.EnterPlay();
+    EXPECT_FALSE(m_play.TakesKeys());  // no game yet
+    m_play.Perform(Action::Cycle);
+    EXPECT_EQ(m_board.GetDigit(0, 0), 0);
+    m_play.EnterCreate();
+    EXPECT_TRUE(m_play.TakesInput());
+    m_play.Perform(Action::Digit, 5);
+    EXPECT_EQ(m_board.GetDigit(0, 0), 5);
+}
+
+TEST_F(MidEndTest, CreateModeEditsGoThroughOnePipeline) {
+    m_play.EnterCreate();
+    EXPECT_EQ(m_play.GetExitQuestion(), ExitQuestion::None);
+    Type(0, 0, 7);
+    Type(5, 0, 7);  // the same row
+    EXPECT_TRUE(m_board.IsConflict(0, 0));
+    EXPECT_TRUE(m_board.IsConflict(5, 0));
+    EXPECT_EQ(m_play.GetExitQuestion(), ExitQuestion::UnsavedEdits);
+    EXPECT_EQ(m_game.m_bChanged.load(), 1);  // told, for the next game's first check
+
+    // Delete takes the repeat away and repaints the whole window.
+    EXPECT_EQ(m_play.Perform(Action::Clear).repaint, Repaint::Window);
+    EXPECT_FALSE(m_board.IsConflict(0, 0));
+    // Undo puts it back, marks included.
+    EXPECT_EQ(m_play.Perform(Action::Undo).repaint, Repaint::Board);
+    EXPECT_TRUE(m_board.IsConflict(0, 0));
+    EXPECT_EQ(m_play.Perform(Action::Redo).repaint, Repaint::Board);
+    EXPECT_EQ(m_play.Perform(Action::Redo).repaint, Repaint::None);  // nothing left to redo
+
+    // Space counts up, 9 round to empty.
+    Type(8, 8, 9);
+    m_play.Perform(Action::Cycle);
+    EXPECT_EQ(m_board.GetDigit(8, 8), 0);
+}
+
+TEST_F(MidEndTest, PencilMarksAreKeptApartFromDigits) {
+    m_play.EnterCreate();
+    m_play.Perform(Action::TogglePencil);
+    Type(1, 1, 3);
+    Type(1, 1, 4);
+    EXPECT_EQ(m_board.GetDigit(1, 1), 0);
+    EXPECT_EQ(m_play.GetCursorMarks(), 0b1100);
+    EXPECT_EQ(m_play.GetExitQuestion(), ExitQuestion::None);  // marks are never saved
+    m_play.Perform(Action::TogglePencil);
+    Type(1, 7, 3);  // the same column: its 3 leaves the marks
+    EXPECT_EQ(m_play.GetView().Cell(1, 1).wMarks, 0b1000);
+}
+
+TEST_F(MidEndTest, TheViewShowsWhatEachStateDraws) {
+    // The editor shows every digit and mark it holds, given cells of the last game as given.
+    m_play.EnterCreate();
+    Type(2, 3, 6);
+    m_play.Perform(Action::TogglePencil);
+    Type(4, 4, 1);
+    CBoardView view = m_play.GetView();
+    EXPECT_TRUE(view.bBoard);
+    EXPECT_EQ(view.Cell(2, 3).nDigit, 6);
+    EXPECT_FALSE(view.Cell(2, 3).bGiven);
+    EXPECT_EQ(view.Cell(4, 4).wMarks, 1);
+    EXPECT_TRUE(view.IsCursor(4, 4));
+
+    // The title shows no board.
+    m_play.Perform(Action::TogglePencil);
+    m_play.EnterTitle();
+    EXPECT_FALSE(m_play.GetView().bBoard);
+
+    // A running game shows its dealt digits as given; a paused one hides every cell.
+    const auto blanks = StartGame(0);
+    ASSERT_FALSE(blanks.empty());
+    view = m_play.GetView();
+    EXPECT_TRUE(view.bRunning);
+    ASSERT_TRUE(m_play.SetPaused(true));
+    view = m_play.GetView();
+    EXPECT_TRUE(view.bPaused);
+    for (const CCellView& cell : view.cells) EXPECT_EQ(cell, CCellView{});
+    EXPECT_FALSE(m_play.TakesInput());
+    m_play.Perform(Action::Pause);
+    EXPECT_TRUE(m_play.TakesInput());
+
+    // Completed, the board stays on show, digits without marks.
+    m_play.Perform(Action::TogglePencil);
+    Type(blanks[0].first, blanks[0].second, (Solution(blanks[0].first, blanks[0].second) % 9) + 1);
+    m_play.Perform(Action::TogglePencil);
+    for (const auto& [x, y] : blanks) Type(x, y, Solution(x, y));
+    ASSERT_TRUE(Eventually([&] { return !m_play.IsRunning(); })) << BoardToText(m_board);
+    view = m_play.GetView();
+    EXPECT_TRUE(view.bCompleted);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) {
+            EXPECT_EQ(view.Cell(x, y).nDigit, Solution(x, y));
+            EXPECT_EQ(view.Cell(x, y).wMarks, 0);
+        }
+}
+
+TEST_F(MidEndTest, AStoppedGameHidesItsDigitsButNotItsRepeats) {
+    const auto blanks = StartGame(1);
+    ASSERT_GE(blanks.size(), 2u);
+    const auto [x, y] = blanks[0];
+    // A digit that repeats in its row: one of the row's given digits.
+    const int given = Solution(x == 0 ? 1 : 0, y);
+    const bool repeats =
+        std::find(blanks.begin(), blanks.end(), std::make_pair(x == 0 ? 1 : 0, y)) == blanks.end();
+    Type(x, y, given);
+    int pumped = 0;
+    m_play.StopGame([&] { ++pumped; });
+    EXPECT_FALSE(m_play.IsRunning());
+    const CBoardView view = m_play.GetView();
+    EXPECT_FALSE(view.bCompleted);
+    for (const CCellView& cell : view.cells) EXPECT_EQ(cell.nDigit, 0);
+    EXPECT_EQ(view.Cell(x, y).bConflict, repeats);
+}
+
+TEST_F(MidEndTest, AGameTakenOutAndPutBackPlaysOnIdentically) {
+    const auto blanks = StartGame(2);
+    ASSERT_GE(blanks.size(), 3u);
+    Type(blanks[0].first, blanks[0].second, Solution(blanks[0].first, blanks[0].second));
+    m_play.Perform(Action::TogglePencil);
+    Type(blanks[1].first, blanks[1].second, 2);
+    Type(blanks[1].first, blanks[1].second, 8);
+    m_clock.Set(12'345);
+    const CGameState state = m_play.TakeGame();
+    const CBoardView view = m_play.GetView();
+    EXPECT_EQ(state.nLevel, 2);
+    EXPECT_EQ(state.dwElapsedMs, 12'345u);
+    EXPECT_EQ(state.marks[blanks[1].second * 9 + blanks[1].first], (1u << 1) | (1u << 7));
+    EXPECT_TRUE(state.bPencilMode);
+
+    // The game ends and the board is used for something else.
+    m_play.StopGame({});
+    m_play.EnterCreate();
+    Type(0, 0, 1);
+    m_play.EnterTitle();
+
+    ASSERT_TRUE(m_play.RestoreGame(state));
+    ASSERT_TRUE(WaitForDeal());
+    EXPECT_EQ(m_nMode, kPlayMode);
+    EXPECT_EQ(m_play.TakeGame(), state);
+    CBoardView again = m_play.GetView();
+    again.nSeconds = view.nSeconds;
+    EXPECT_EQ(again, view);
+    EXPECT_EQ(m_play.Perform(Action::Undo).repaint, Repaint::None);  // the history stayed with the old run
+
+    // It plays on to its end, and its time counts from where it was.
+    m_play.Perform(Action::TogglePencil);
+    m_clock.Set(12'345 + 30'000);
+    m_play.ReadClock();  // the judged time is the clock's total at its last reading
+    for (const auto& [x, y] : blanks) Type(x, y, Solution(x, y));
+    ASSERT_TRUE(Eventually([&] { return !m_play.IsRunning(); }));
+    EXPECT_TRUE(m_play.GetView().bCompleted);
+    EXPECT_EQ(g_records.GetBestOf(static_cast<int>(state.kind), 2), 42);
+}
+
+TEST_F(MidEndTest, APausedGameComesBackPausedWithItsClockStanding) {
+    StartGame(0);
+    m_clock.Set(5'000);
+    ASSERT_TRUE(m_play.SetPaused(true));
+    const CGameState state = m_play.TakeGame();
+    EXPECT_TRUE(state.bPaused);
+    m_play.StopGame({});
+
+    ASSERT_TRUE(m_play.RestoreGame(state));
+    ASSERT_TRUE(WaitForDeal());
+    EXPECT_TRUE(m_play.GetView().bPaused);
+    m_clock.Set(65'000);
+    EXPECT_EQ(m_play.ReadClock(), 5);
+    m_play.Perform(Action::Pause);
+    m_clock.Set(66'000);
+    EXPECT_EQ(m_play.ReadClock(), 6);
+}
+
+struct BrokenState {
+    const char* name;
+    void (*spoil)(CGameState&);
+};
+
+void PrintTo(const BrokenState& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class RestoreRefusal : public MidEndTest, public ::testing::WithParamInterface<BrokenState> {};
+
+TEST_P(RestoreRefusal, LeavesEverythingAsItWas) {
+    CGameState state;
+    state.givens.fill(1);
+    state.givens[40] = 0;
+    GetParam().spoil(state);
+    m_play.EnterCreate();
+    Type(0, 0, 4);
+    EXPECT_FALSE(m_play.RestoreGame(state));
+    EXPECT_EQ(m_nMode, kCreateMode);
+    EXPECT_EQ(m_board.GetDigit(0, 0), 4);
+    EXPECT_FALSE(m_game.IsBusy());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RestoreRefusal,
+    ::testing::Values(BrokenState{"StageOutOfRange", [](CGameState& s) { s.nStage = 10; }},
+                      BrokenState{"LevelOutOfRange", [](CGameState& s) { s.nLevel = -1; }},
+                      BrokenState{"UnknownKind", [](CGameState& s) { s.kind = static_cast<PuzzleKind>(2); }},
+                      BrokenState{"DigitOverNine", [](CGameState& s) { s.digits[40] = 10; }},
+                      BrokenState{"GivenOverNine", [](CGameState& s) { s.givens[0] = 12; }},
+                      BrokenState{"MarksOverNine", [](CGameState& s) { s.marks[40] = 0x200; }},
+                      BrokenState{"DigitOnAGiven", [](CGameState& s) { s.digits[0] = 3; }},
+                      BrokenState{"MarksOnAGiven", [](CGameState& s) { s.marks[0] = 1; }},
+                      BrokenState{"CursorOffTheBoard", [](CGameState& s) { s.nCursorY = 9; }}),
+    [](const ::testing::TestParamInfo<BrokenState>& info) { return std::string(info.param.name); });
+
+TEST_F(MidEndTest, ARestoredGameIsRefusedWhileAnotherRuns) {
+    StartGame(0);
+    const CGameState state = m_play.TakeGame();
+    EXPECT_FALSE(m_play.RestoreGame(state));
+}
+
+}  // namespace

@@ -51,5 +51,8 @@ void CDialog::LayOut() {
     QFont font = m_templateFont;
     font.setPointSizeF(m_templateFont.pointSizeF() * scale);
     setFont(font);
+    // A control with a style sheet of its own keeps the font it was polished with: it is told anew.
+    for (const auto& [widget, rect] : m_templateRects)
+        if (!widget->styleSheet().isEmpty()) widget->setFont(font);
     update();
 }

@@ -20,6 +20,8 @@ public:
 protected:
     bool OnInitDialog() override {
         UpdateData(false);
+        // OK, the default button, takes the first key: Space or Enter closes the dialog as it is.
+        GetDlgItem(IDOK)->setFocus();
         return true;
     }
     void DoDataExchange(bool bSaveAndValidate) override {

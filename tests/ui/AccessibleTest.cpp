@@ -121,6 +121,36 @@ TEST_F(AccessibleTest, BoardIsATableOfCellsThatTellTheirDigitAndState) {
     EXPECT_LT(given, 81);
 }
 
+// Every digit on the screen is told: the editor's, and those of a completed board that stays on show.
+TEST_F(AccessibleTest, CellsTellTheDigitsOfTheEditorAndOfACompletedBoard) {
+    QAccessibleTableInterface* table = Table();
+    ASSERT_NE(table, nullptr);
+    Click(1014);
+    MoveTo(4, 2);
+    Key(Qt::Key_6);
+    EXPECT_EQ(table->cellAt(2, 4)->text(QAccessible::Name), QStringLiteral("3行 5列 6"));
+    Key(Qt::Key_Right);
+    Key(Qt::Key_6);  // a repeat in its row
+    EXPECT_EQ(table->cellAt(2, 5)->text(QAccessible::Name), QStringLiteral("3行 6列 6 重複"));
+    Click(IDOK);
+
+    EnterPlayAndStart();
+    const CBoard solution = m_dlg->m_stageBank[0];
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x)
+            if (m_dlg->m_board.GetDigit(x, y) == 0) {
+                MoveTo(x, y);
+                Key(static_cast<Qt::Key>(Qt::Key_0 + solution.GetDigit(x, y)));
+            }
+    ASSERT_TRUE(ServeUntil([&] { return !m_dlg->m_game.IsRunning(); }));
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x)
+            EXPECT_TRUE(table->cellAt(y, x)
+                            ->text(QAccessible::Name)
+                            .contains(QStringLiteral("列 %1").arg(solution.GetDigit(x, y))))
+                << table->cellAt(y, x)->text(QAccessible::Name).toStdString();
+}
+
 TEST_F(AccessibleTest, CursorTakesTheFocusAndEditsRenameTheCell) {
     QAccessibleTableInterface* table = Table();
     ASSERT_NE(table, nullptr);

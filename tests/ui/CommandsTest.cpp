@@ -97,8 +97,8 @@ TEST_F(CommandsTest, VersionItemOpensTheVersionDialogForItsIdsOnly) {
     EXPECT_TRUE(m_modals.empty());
 }
 
-// Clicks the item named `text` in each menu that opens, once the menu's own loop serves it; keeps the items
-// of the menus seen.
+// Clicks the item named `text` in each menu that opens, once the menu's own loop serves it, or closes a menu
+// without it; keeps the items of the menus seen.
 class MenuClicker : public QObject {
 public:
     explicit MenuClicker(QString text) : m_text(std::move(text)) { qApp->installEventFilter(this); }
@@ -119,8 +119,10 @@ protected:
                         if (action->text() == m_text) {
                             QTest::mouseClick(menu, Qt::LeftButton, {},
                                               menu->actionGeometry(action).center());
+                            return;
                         }
                     }
+                    menu->close();  // no such item: the menu goes as Escape would take it
                 },
                 Qt::QueuedConnection);
         }
@@ -139,6 +141,33 @@ TEST_F(CommandsTest, RightClickMenuCarriesTheVersionItem) {
     QTest::mouseClick(m_dlg->windowHandle(), Qt::RightButton, {}, QPoint(20, 20));
     EXPECT_TRUE(std::count(clicker.m_items.begin(), clicker.m_items.end(), item) == 1);
     EXPECT_EQ(m_modals, std::vector<QString>{QStringLiteral("Pelumoのﾊﾞｰｼﾞｮﾝ情報")});
+}
+
+// The help item names F1 only where the key opens it: the board's keys do nothing on the title screen nor in
+// play mode without a game.
+TEST_F(CommandsTest, MenuNamesF1OnlyWhereTheKeyWorks) {
+    const auto helpItem = [&] {
+        MenuClicker clicker(QStringLiteral("none"));
+        QTest::mouseClick(m_dlg->windowHandle(), Qt::RightButton, {}, QPoint(20, 20));
+        for (const QString& text : clicker.m_items)
+            if (text.startsWith(QStringLiteral("ヘルプ"))) return text;
+        return QString();
+    };
+    const QString withKey = QStringLiteral("ヘルプ(&H)\tF1");
+    const QString withoutKey = QStringLiteral("ヘルプ(&H)");
+    Click(IDOK);
+    EXPECT_EQ(helpItem(), withoutKey);  // title
+    Click(1013);
+    EXPECT_EQ(helpItem(), withoutKey);  // play mode, no game
+    Key(Qt::Key_F1);
+    EXPECT_EQ(m_dlg->GetHelp(), nullptr);
+    Click(1004);
+    ASSERT_TRUE(ServeUntil([&] { return m_dlg->m_game.IsRunning(); }));
+    EXPECT_EQ(helpItem(), withKey);
+    Click(1006);
+    Click(IDOK);
+    Click(1014);
+    EXPECT_EQ(helpItem(), withKey);  // create mode
 }
 
 TEST_F(CommandsTest, SettingsDialogClosesWithOkOrEscape) {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -76,6 +77,26 @@ TEST_F(PuzzleChoiceTest, SettingsDialogKeepsTheChoiceOnOkOnly) {
         [&] { Click(1015); });
     ASSERT_TRUE(g_records.Save());
     EXPECT_NE(ReadText(m_dir.File("Setting.ini")).find("[Option]\nPuzzle=1\nShuffle=1\n"), std::string::npos);
+}
+
+// OK is the default button and holds the focus when the dialog opens: Space closes it, and the arrows and
+// Enter change no choice.
+TEST_F(PuzzleChoiceTest, SettingsDialogOpensWithTheFocusOnOk) {
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up}) {
+        AnswerModal(
+            [key](QWidget* dialog) {
+                QWidget* ok = Control<QWidget>(dialog, IDOK);
+                EXPECT_EQ(dialog->focusWidget(), ok);
+                EXPECT_TRUE(static_cast<QPushButton*>(ok)->isDefault());
+                QTest::keyClick(dialog->focusWidget(), key);
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+            },
+            [&] { Click(1015); });
+        EXPECT_EQ(g_records.m_nPuzzleKind, 0) << key;
+        EXPECT_EQ(g_records.m_nShuffle, 0) << key;
+    }
+    AnswerModal([](QWidget* dialog) { QTest::keyClick(dialog->focusWidget(), Qt::Key_Space); },
+                [&] { Click(1015); });
 }
 
 TEST_F(PuzzleChoiceTest, GameDealsByTheChoiceAndShowsItsRecords) {

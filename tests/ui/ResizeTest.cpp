@@ -44,6 +44,8 @@ TEST_F(ResizeTest, ControlsFontsAndBoardScaleTogether) {
     EXPECT_NEAR(big.width(), 2 * start.width(), 1);
     EXPECT_NEAR(big.height(), 2 * start.height(), 1);
     EXPECT_DOUBLE_EQ(Item(1004)->font().pointSizeF(), 2 * points);
+    for (int nID : {1022, 1031, 1007, 1011})  // the radios' labels too, which have a style of their own
+        EXPECT_DOUBLE_EQ(Item(nID)->font().pointSizeF(), 2 * points) << nID;
     EXPECT_NEAR(Item(1000)->geometry().width(), 2 * board.width(), 1);
 
     // The board is painted at the new size: the cursor's frame on the first cell, scaled, with a wider pen.

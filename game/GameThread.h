@@ -42,8 +42,6 @@ public:
 
     void StopClock() override;
 
-    static std::string FormatRecordMessage(int nLevelShown, int nSeconds, int nBest);
-
     std::atomic<int> m_bChanged{0};
 
 protected:
@@ -63,5 +61,3 @@ private:
     std::atomic<int> m_nDealtKind{0};
     std::mutex m_boardLock;
 };
-
-inline constexpr const char* kCompletedMessage = "完成です。おめでとうございます";

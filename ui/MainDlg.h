@@ -12,6 +12,7 @@
 #include "board/BoardEditor.h"
 #include "game/GameThread.h"
 #include "platform/Wnd.h"
+#include "storage/DealOptions.h"
 #include "ui/DcPainter.h"
 #include "ui/Dialog.h"
 
@@ -48,6 +49,7 @@ public:
     CBoard m_stageBank[10];
     CBoard m_spareBank[10];
     CGameThread m_game;
+    DealOptions m_dealOptions;  // from "Setting.ini"; the settings dialog changes and saves them
     int m_nMode = kTitleMode;
 
     // The player's side of m_board: pencil marks, undo history, pencil-mark mode and pause. Used on this

@@ -2,6 +2,7 @@
 #include <chrono>
 
 #include "platform/FileError.h"
+#include "res/Strings.h"
 #include "storage/RecordStore.h"
 #include "ui/MainDlg.h"
 #include "ui/Prompts.h"
@@ -16,7 +17,7 @@ void CMainDlg::OnSave() {
     if (!path) return;
     if (CopyBoard().SaveToFile(*path) != 0) {
         prompts::MessageBox(this, "ファイルに保存できませんでした。\n" + *path + "\n" +
-                                      platform::FileErrorText(platform::GetLastFileError()));
+                                      FileErrorText(platform::GetLastFileError()));
     } else {
         m_bUnsavedEdits = false;
     }
@@ -30,7 +31,7 @@ void CMainDlg::OnLoad() {
     CBoard loaded = CopyBoard();
     if (loaded.LoadFromFile(*path) != 0) {
         prompts::MessageBox(this, "ファイルを読み込めませんでした。\n" + *path + "\n" +
-                                      platform::FileErrorText(platform::GetLastFileError()));
+                                      FileErrorText(platform::GetLastFileError()));
         return;
     }
     {
@@ -69,8 +70,7 @@ void CMainDlg::OnGameStart() {
     CloseNumberPad();
     m_game.SetBoard(&m_board);
     m_game.SetLevel(m_nLevel);
-    m_game.SetDealOptions(
-        {g_records.m_nPuzzleKind == 1 ? PuzzleKind::Unique : PuzzleKind::Classic, g_records.m_nShuffle != 0});
+    m_game.SetDealOptions(m_dealOptions);
     m_game.Start();
     setFocus();
 }

@@ -1,5 +1,7 @@
 // The editor's command 解を調べる: the rule check of チェック, then whether the board, taken as a puzzle, has
 // no solution, several, or one, and how hard that one is.
+#include "game/BoardGrid.h"
+#include "res/Strings.h"
 #include "solver/Verdict.h"
 #include "ui/MainDlg.h"
 #include "ui/Prompts.h"
@@ -10,13 +12,12 @@ void CMainDlg::OnExamine() {
     {
         auto lock = m_game.LockBoard();
         CheckRules();
+        puzzle = GridOf(m_board);
         for (int y = 0; y < 9; ++y)
-            for (int x = 0; x < 9; ++x) {
-                puzzle[y * 9 + x] = static_cast<std::uint8_t>(m_board.GetDigit(x, y));
-                bRepeats |= m_board.IsConflict(x, y);
-            }
+            for (int x = 0; x < 9; ++x) bRepeats |= m_board.IsConflict(x, y);
     }
     update();  // the marks of the check
-    prompts::MessageBox(this,
-                        bRepeats ? std::string(solver::kRepeatedDigits) : solver::DescribeSolutions(puzzle));
+    if (bRepeats) return prompts::MessageBox(this, LoadResourceString(IDS_REPEATED_DIGITS));
+    const solver::Verdict verdict = solver::JudgeSolutions(puzzle);
+    prompts::MessageBox(this, SolutionsText(verdict.nSolutions, verdict.nGrade));
 }

@@ -31,13 +31,10 @@ protected:
     }
     void OnOK() override {
         UpdateData(true);
-        m_options = {
-            m_nPuzzleKind == 1 ? PuzzleKind::Unique : PuzzleKind::Classic,
-            m_nShuffle != 0 private : DealOptions m_options;
-    };
-    EndDialog(IDOK);
-}
+        m_options = {m_nPuzzleKind == 1 ? PuzzleKind::Unique : PuzzleKind::Classic, m_nShuffle != 0};
+        EndDialog(IDOK);
+    }
 
-private : DealOptions m_options;
-}
-;
+private:
+    DealOptions m_options;
+};

@@ -9,6 +9,7 @@
 #include <QSocketNotifier>
 #include <cstdio>
 
+#include "res/Strings.h"
 #include "storage/RecordStore.h"
 #include "ui/MainDlg.h"
 #include "ui/Prompts.h"
@@ -67,13 +68,19 @@ private:
     std::unique_ptr<QSocketNotifier> m_notifier;
 };
 
+// The records file and why its last load or save failed, two lines for a message.
+std::string RecordsFailureText() {
+    const SFileFailure failure = g_records.GetLastFailure();
+    return FileFailureText(failure.strPath, failure.nError);
+}
+
 }  // namespace
 
 int CPuzzleApp::InitInstance() {
     {
         CTerminationSignals termination;
         if (!g_records.Load()) {
-            prompts::MessageBox(nullptr, "記録を読み込めませんでした。\n" + g_records.GetLastFailure());
+            prompts::MessageBox(nullptr, "記録を読み込めませんでした。\n" + RecordsFailureText());
         }
         g_records.SetSaveAtOnce(true);  // a new best time reaches the file when it is made
         CMainDlg dialog;
@@ -81,7 +88,7 @@ int CPuzzleApp::InitInstance() {
         g_records.SetSaveAtOnce(false);
         // The dialog ended its game thread when it closed, so the records are complete here.
         if (!g_records.Save()) {
-            const std::string text = "記録を保存できませんでした。\n" + g_records.GetLastFailure();
+            const std::string text = "記録を保存できませんでした。\n" + RecordsFailureText();
             // After a signal nobody may be there to close a box, and an open box would keep the process alive
             // through a logout.
             if (g_bSignalled) {

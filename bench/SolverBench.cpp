@@ -134,12 +134,12 @@ void BM_DealUnique(benchmark::State& state) {
 BENCHMARK(BM_DealUnique)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 // The editor's 解を調べる after its rule check: on an empty board, and on the hardest puzzle of the set.
-void BM_DescribeSolutions(benchmark::State& state) {
+void BM_JudgeSolutions(benchmark::State& state) {
     const Grid puzzle = state.range(0) == 0 ? Grid{} : WorstPuzzle();
-    for (auto _ : state) benchmark::DoNotOptimize(solver::DescribeSolutions(puzzle));
+    for (auto _ : state) benchmark::DoNotOptimize(solver::JudgeSolutions(puzzle));
     state.SetLabel(state.range(0) == 0 ? "empty board" : "worst puzzle");
 }
-BENCHMARK(BM_DescribeSolutions)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_JudgeSolutions)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
 
 #ifdef PELUMO_HAVE_QQWING
 int QqwingCount(qqwing::SudokuBoard& board, const Grid& puzzle) {

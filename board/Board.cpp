@@ -1,11 +1,9 @@
 // The 9 x 9 board. The puzzle file members live with the rest of the storage code.
 #include "board/Board.h"
 
-namespace {
+#include "board/Cells.h"
 
-bool OnBoard(int x, int y) {
-    return x >= 0 && x < CBoard::GetSize() && y >= 0 && y < CBoard::GetSize();
-}
+namespace {
 
 // Where cell (x, y) of the board lies in its block.
 int CellOf(int x, int y) {

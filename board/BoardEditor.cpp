@@ -3,11 +3,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "board/Cells.h"
 
-bool OnBoard(int x, int y) {
-    return x >= 0 && x < CBoard::GetSize() && y >= 0 && y < CBoard::GetSize();
-}
+namespace {
 
 bool IsGiven(const CBoard& board, int x, int y) {
     return board.GetBlock(x / 3, y / 3)->m_nGiven[(x % 3) * 3 + y % 3] != 0;

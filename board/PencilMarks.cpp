@@ -1,11 +1,9 @@
 // Pencil marks of a board.
 #include "board/PencilMarks.h"
 
-namespace {
+#include "board/Cells.h"
 
-bool OnBoard(int x, int y) {
-    return x >= 0 && x < 9 && y >= 0 && y < 9;
-}
+namespace {
 
 std::uint16_t Bit(int nDigit) {
     return nDigit >= 1 && nDigit <= 9 ? static_cast<std::uint16_t>(1u << (nDigit - 1)) : 0;
@@ -18,11 +16,11 @@ void CPencilMarks::Clear() {
 }
 
 std::uint16_t CPencilMarks::Get(int x, int y) const {
-    return OnBoard(x, y) ? m_wMarks[y * 9 + x] : 0;
+    return OnBoard(x, y) ? m_wMarks[BoardIndex(x, y)] : 0;
 }
 
 void CPencilMarks::Set(int x, int y, std::uint16_t wMarks) {
-    if (OnBoard(x, y)) m_wMarks[y * 9 + x] = wMarks & kAllMarks;
+    if (OnBoard(x, y)) m_wMarks[BoardIndex(x, y)] = wMarks & kAllMarks;
 }
 
 bool CPencilMarks::Has(int x, int y, int nDigit) const {
@@ -30,7 +28,7 @@ bool CPencilMarks::Has(int x, int y, int nDigit) const {
 }
 
 void CPencilMarks::Toggle(int x, int y, int nDigit) {
-    if (OnBoard(x, y)) m_wMarks[y * 9 + x] ^= Bit(nDigit);
+    if (OnBoard(x, y)) m_wMarks[BoardIndex(x, y)] ^= Bit(nDigit);
 }
 
 bool CPencilMarks::Any() const {

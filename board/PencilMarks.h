@@ -18,5 +18,5 @@ public:
     static constexpr std::uint16_t kAllMarks = 0x1FF;
 
 private:
-    std::uint16_t m_wMarks[81];  // by y * 9 + x
+    std::uint16_t m_wMarks[81];  // by BoardIndex(x, y)
 };

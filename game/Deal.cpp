@@ -4,24 +4,10 @@
 #include <cstdlib>
 #include <random>
 
+#include "board/Cells.h"
+#include "game/BoardGrid.h"
 #include "solver/Dealer.h"
 #include "solver/Shuffle.h"
-
-namespace {
-
-solver::Grid GridOf(const CBoard& board) {
-    solver::Grid grid{};
-    for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 9; ++x) grid[y * 9 + x] = static_cast<std::uint8_t>(board.GetDigit(x, y));
-    return grid;
-}
-
-void SetDigits(CBoard& board, const solver::Grid& grid) {
-    for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 9; ++x) board.SetDigit(x, y, grid[y * 9 + x]);
-}
-
-}  // namespace
 
 void DealClassic(CBoard& board, int nHoles, unsigned nSeed) {
     std::srand(nSeed);
@@ -49,7 +35,7 @@ PuzzleKind DealPuzzle(CBoard& board, int nLevel, const DealOptions& options, std
     board.MarkAllGiven();
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 9; ++x)
-            if (puzzle[y * 9 + x] == 0) {
+            if (puzzle[BoardIndex(x, y)] == 0) {
                 board.SetDigit(x, y, 0);
                 board.SetGiven(x, y, 0);
             }

@@ -5,13 +5,7 @@
 #include <cstdint>
 
 #include "board/Board.h"
-
-enum class PuzzleKind { Classic = 0, Unique = 1 };
-
-struct DealOptions {
-    PuzzleKind kind = PuzzleKind::Classic;
-    bool bShuffle = false;
-};
+#include "storage/DealOptions.h"
 
 // The classic deal: the generator seeded with nSeed, every cell given, then nHoles draws of a column and a
 // row whose cell is emptied (a cell drawn twice is emptied once).

@@ -1,12 +1,12 @@
 // One timed game on a worker thread.
 #include "game/GameThread.h"
 
-#include <cstdio>
 #include <random>
 
 #include "board/RuleChecker.h"
 #include "game/Deal.h"
 #include "platform/Clock.h"
+#include "res/Strings.h"
 #include "storage/RecordStore.h"
 
 CGameThread::CGameThread() = default;
@@ -23,13 +23,6 @@ void CGameThread::MarkChanged() {
 
 void CGameThread::StopClock() {
     m_stopwatch.Stop();
-}
-
-std::string CGameThread::FormatRecordMessage(int nLevelShown, int nSeconds, int nBest) {
-    char text[128];
-    std::snprintf(text, sizeof text, "Level%d の記録更新しました( %d ← %d 秒 )", nLevelShown, nSeconds,
-                  nBest);
-    return text;
 }
 
 void CGameThread::Repaint(bool bErase) {
@@ -96,14 +89,14 @@ void CGameThread::CheckBoard() {
 void CGameThread::Complete() {
     StopClock();
     const int nSeconds = static_cast<int>(GetSeconds());
-    MessageBox(kCompletedMessage);
+    MessageBox(IDS_GAME_COMPLETED);
     const int nLevel = m_nLevel.load();
     const int nKind = m_nDealtKind.load();
     const int nBest = g_records.GetBestOf(nKind, nLevel);
     if (nBest == 0) {
         g_records.SetBestOf(nKind, nLevel, nSeconds);
     } else if (static_cast<double>(nBest) > GetSeconds()) {
-        MessageBox(FormatRecordMessage(nLevel + 1, nSeconds, nBest));
+        MessageBox(IDS_NEW_RECORD, {nLevel + 1, nSeconds, nBest});
         g_records.SetBestOf(nKind, nLevel, nSeconds);
     }
     SleepUnlessStopped(std::chrono::milliseconds(100));

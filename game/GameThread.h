@@ -47,8 +47,6 @@ public:
 
     void StopClock() override;
 
-    static std::string FormatRecordMessage(int nLevelShown, int nSeconds, int nBest);
-
     std::atomic<int> m_bChanged{0};
 
 protected:
@@ -69,5 +67,3 @@ private:
     std::atomic<bool> m_bResume{false};
     std::mutex m_boardLock;
 };
-
-inline constexpr const char* kCompletedMessage = "完成です。おめでとうございます";

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/Wnd.h"
 
@@ -83,9 +84,10 @@ protected:
     // Blocks the worker for `duration`, or less when a stop is requested.
     void SleepUnlessStopped(std::chrono::milliseconds duration);
 
-    // On the worker: asks the owner for a modal box and returns when the user closed it, at once when there
-    // is no owner, and early when the thread is being shut down.
-    void MessageBox(const std::string& strText);
+    // On the worker: asks the owner for a modal box showing string nTextId (res/Strings.h) with its numbers,
+    // and returns when the user closed it, at once when there is no owner, and early when the thread is
+    // being shut down.
+    void MessageBox(unsigned nTextId, std::vector<int> numbers = {});
 
 private:
     static void ThreadEntry(CWorkerThread* pThis);

@@ -1,4 +1,4 @@
-// Reasons of failed file operations, per thread, in the player's words.
+// Reasons of failed file operations, per thread.
 #include "platform/FileError.h"
 
 #include <cerrno>
@@ -39,28 +39,6 @@ FileError FileErrorFromErrno(int error) {
         default:
             return FileError::Other;
     }
-}
-
-const char* FileErrorText(FileError error) {
-    switch (error) {
-        case FileError::None:
-            return "";
-        case FileError::Missing:
-            return "ファイルまたはフォルダーが見つかりません。";
-        case FileError::ReadOnly:
-            return "ファイルは読み取り専用です。";
-        case FileError::Permission:
-            return "アクセスが許可されていません。";
-        case FileError::NoSpace:
-            return "ディスクに空きがありません。";
-        case FileError::NotRegular:
-            return "通常のファイルではありません。";
-        case FileError::TooLarge:
-            return "ファイルが大きすぎます(1 MiB まで)。";
-        case FileError::Other:
-            break;
-    }
-    return "入出力エラーが起きました。";
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-// Why the last file operation of this thread failed, and the sentence that tells the player.
+// Why the last file operation of this thread failed; res/Strings.h words it for the player.
 #pragma once
 
 namespace platform {
@@ -20,8 +20,5 @@ void SetLastFileError(FileError error);
 
 // The error an errno value of a failed system call stands for.
 FileError FileErrorFromErrno(int error);
-
-// One Japanese sentence that names the reason, for a message box under the file's path.
-const char* FileErrorText(FileError error);
 
 }  // namespace platform

@@ -1,17 +1,22 @@
 // A message box that a worker thread asks its owner window to show, and waits on until the user closes it.
+// The worker names the text by its id in the program's string table and gives the numbers it shows; the
+// owner words it, so no layer below the window holds a player's word.
 #pragma once
 
 #include <condition_variable>
 #include <mutex>
-#include <string>
+#include <utility>
+#include <vector>
 
 class CMessageRequest {
 public:
-    explicit CMessageRequest(std::string strText) : m_strText(std::move(strText)) {}
+    explicit CMessageRequest(unsigned nTextId, std::vector<int> numbers = {})
+        : m_nTextId(nTextId), m_numbers(std::move(numbers)) {}
     CMessageRequest(const CMessageRequest&) = delete;
     CMessageRequest& operator=(const CMessageRequest&) = delete;
 
-    const std::string& GetText() const { return m_strText; }
+    unsigned GetTextId() const { return m_nTextId; }
+    const std::vector<int>& GetNumbers() const { return m_numbers; }
 
     // The owner: the user closed the box. Wakes the waiting worker.
     void Close();
@@ -26,7 +31,8 @@ public:
     void Wait();
 
 private:
-    const std::string m_strText;
+    const unsigned m_nTextId;
+    const std::vector<int> m_numbers;
     mutable std::mutex m_lock;
     std::condition_variable m_done;
     bool m_bClosed = false;

@@ -4,8 +4,7 @@
 #include <chrono>
 
 #include "board/RuleChecker.h"
-#include "solver/Grader.h"
-#include "solver/Solver.h"
+#include "game/BoardGrid.h"
 
 CMidEnd::CMidEnd(CBoard& board, CBoard (&stageBank)[10], CGameThread& game, int& nMode)
     : m_board(board), m_stageBank(stageBank), m_game(game), m_nMode(nMode) {}
@@ -213,31 +212,16 @@ platform::FileError CMidEnd::LoadPuzzle(const std::string& strPath) {
 }
 
 CExamineResult CMidEnd::Examine() {
+    CExamineResult result;
     solver::Grid puzzle{};
-    bool bRepeats = false;
     {
         auto lock = m_game.LockBoard();
         CheckRules();
+        puzzle = GridOf(m_board);
         for (int y = 0; y < 9; ++y)
-            for (int x = 0; x < 9; ++x) {
-                puzzle[y * 9 + x] = static_cast<std::uint8_t>(m_board.GetDigit(x, y));
-                bRepeats |= m_board.IsConflict(x, y);
-            }
+            for (int x = 0; x < 9; ++x) result.bRepeats |= m_board.IsConflict(x, y);
     }
-    CExamineResult result;
-    if (bRepeats) {
-        result.verdict = CExamineResult::Repeats;
-        return result;
-    }
-    const int nCount = solver::CountSolutions(puzzle, 2);
-    if (nCount == 0) {
-        result.verdict = CExamineResult::NoSolution;
-    } else if (nCount > 1) {
-        result.verdict = CExamineResult::Several;
-    } else {
-        result.verdict = CExamineResult::One;
-        result.nGrade = solver::Grade(puzzle);
-    }
+    if (!result.bRepeats) result.verdict = solver::JudgeSolutions(puzzle);
     return result;
 }
 

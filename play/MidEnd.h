@@ -14,6 +14,7 @@
 #include "platform/FileError.h"
 #include "play/BoardView.h"
 #include "play/GameState.h"
+#include "solver/Verdict.h"
 
 // What the player asks of the board, whatever the key, click or button that asked it.
 enum class Action {
@@ -46,8 +47,8 @@ enum class StartResult { Started, AlreadyRunning, Busy, NoChoice };
 // 解を調べる: the check's repeats first, then how many solutions the board has as a puzzle, and the grade of
 // the one.
 struct CExamineResult {
-    enum Verdict { Repeats, NoSolution, Several, One } verdict = NoSolution;
-    int nGrade = 0;  // 1..5 with One
+    bool bRepeats = false;
+    solver::Verdict verdict;  // when there are no repeats
 };
 
 class CMidEnd {

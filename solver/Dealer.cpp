@@ -29,13 +29,7 @@ struct Candidate {
 
 Candidate Attempt(const Grid& solution, const DealTarget& target, std::mt19937& rng) {
     int order[81];
-    for (int i = 0; i < 81; ++i) order[i] = i;
-    for (int i = 80; i > 0; --i) {
-        const int j = Draw(rng, i + 1);
-        const int t = order[i];
-        order[i] = order[j];
-        order[j] = t;
-    }
+    RandomOrder(order, 81, rng);
     Candidate out{solution, 0, 0};
     for (int c : order) {
         if (out.nBlanks >= target.nBlanks) break;

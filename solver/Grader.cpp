@@ -239,9 +239,4 @@ int Grade(const Grid& puzzle) {
     return nGrade != 0 ? nGrade : kMaxGrade;
 }
 
-const char* GradeName(int nGrade) {
-    static const char* const kNames[] = {"超簡単", "簡単", "普通", "むず", "超むず"};
-    return nGrade >= 1 && nGrade <= kMaxGrade ? kNames[nGrade - 1] : "";
-}
-
 }  // namespace solver

@@ -20,7 +20,4 @@ int Grade(const Grid& puzzle);
 // exactly one solution.
 int GradeByLogic(const Grid& puzzle, int nMaxGrade);
 
-// "超簡単", "簡単", "普通", "むず", "超むず" for 1..5; "" otherwise.
-const char* GradeName(int nGrade);
-
 }  // namespace solver

@@ -1,19 +1,15 @@
 // Grid symmetries.
 #include "solver/Shuffle.h"
 
+#include <utility>
+
 namespace solver {
 
 namespace {
 
 template <int N>
 void Permute(int (&order)[N], std::mt19937& rng) {
-    for (int i = 0; i < N; ++i) order[i] = i;
-    for (int i = N - 1; i > 0; --i) {
-        const int j = Draw(rng, i + 1);
-        const int t = order[i];
-        order[i] = order[j];
-        order[j] = t;
-    }
+    RandomOrder(order, N, rng);
 }
 
 // Where each of the nine lines comes from: a permutation of the bands and one within each band.
@@ -28,6 +24,11 @@ void LineOrder(int (&lines)[9], std::mt19937& rng) {
 }
 
 }  // namespace
+
+void RandomOrder(int* order, int n, std::mt19937& rng) {
+    for (int i = 0; i < n; ++i) order[i] = i;
+    for (int i = n - 1; i > 0; --i) std::swap(order[i], order[Draw(rng, i + 1)]);
+}
 
 Grid Shuffle(const Grid& grid, std::mt19937& rng) {
     int digits[9], rows[9], cols[9];

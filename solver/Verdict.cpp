@@ -6,11 +6,9 @@
 
 namespace solver {
 
-std::string DescribeSolutions(const Grid& puzzle) {
+Verdict JudgeSolutions(const Grid& puzzle) {
     const int count = CountSolutions(puzzle, 2);
-    if (count == 0) return kNoSolution;
-    if (count > 1) return kManySolutions;
-    return std::string("解は一つです（難易度: ") + GradeName(Grade(puzzle)) + "）";
+    return {count, count == 1 ? Grade(puzzle) : 0};
 }
 
 }  // namespace solver

@@ -1,18 +1,16 @@
-// What the editor says of a puzzle: whether it has no solution, several, or one, and then how hard it is.
+// What the editor learns of a puzzle: whether it has no solution, several, or one, and then how hard it is.
 #pragma once
-
-#include <string>
 
 #include "solver/Grid.h"
 
 namespace solver {
 
-inline constexpr const char* kRepeatedDigits = "数字が重なっています";
-inline constexpr const char* kNoSolution = "解はありません";
-inline constexpr const char* kManySolutions = "解が複数あります";
+struct Verdict {
+    int nSolutions = 0;  // 0, 1, or 2 for two or more
+    int nGrade = 0;      // 1..5 (Grader.h) when there is one solution, otherwise 0
+};
 
-// kNoSolution, kManySolutions, or "解は一つです（難易度: 普通）" with the grade's name. A puzzle whose digits
-// repeat has no solution.
-std::string DescribeSolutions(const Grid& puzzle);
+// A puzzle whose digits repeat has no solution.
+Verdict JudgeSolutions(const Grid& puzzle);
 
 }  // namespace solver

@@ -1,12 +1,9 @@
-// The best times in "Setting.ini": section "Score" with Score1..5 and Time1..5, section "Data" with PlayNum.
+// The best times in "Setting.ini": section "Score" with Score1..5 and Time1..5, section "Data" with PlayNum,
+// and section "UniqueScore" with Score1..5 for puzzles with one solution.
 #include "storage/RecordStore.h"
-
-#include <sys/stat.h>
 
 #include <cassert>
 
-#include "platform/FileLock.h"
-#include "platform/ModulePath.h"
 #include "storage/ProfileFile.h"
 #include "storage/TextNumber.h"
 
@@ -20,19 +17,36 @@ int BetterBest(int a, int b) {
 
 namespace {
 
+// The sections of the best times by kind. A file without "UniqueScore" gets it only once it holds a time, so
+// a new file keeps the layout of "Score" and "Data" alone.
+constexpr const char* kBestSections[] = {"Score", "UniqueScore"};
+
 std::string Numbered(const char* name, int n) {
     return name + std::to_string(n);
 }
 
-std::string BesideExecutable() {
-    return GetModuleDirectory() + "Setting.ini";
-}
-
-// A file that is missing or empty holds no records yet (an empty one is what a first save that crashed
-// leaves behind).
-bool HoldsNothing(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) != 0 || (S_ISREG(st.st_mode) && st.st_size == 0);
+// Merges the five best times of one section with the file's: the better of each level, on disk or in memory,
+// is written as "%d" (a value that is no number reads as no record) and becomes this copy's too. A time
+// stored in memory meanwhile is left for the next save. With bAlways off, a section the file lacks is added
+// only when it holds a time.
+bool MergeBestTimes(CProfileFile& file, const char* section, std::atomic<int> (&bests)[5], bool bAlways) {
+    int onDisk[5];
+    bool needed = bAlways;
+    std::string value;
+    for (int n = 1; n <= 5; ++n) {
+        needed |= file.ReadValue(section, Numbered("Score", n), value) == 0;
+        onDisk[n - 1] = TextToInt(value);
+        needed |= bests[n - 1].load(std::memory_order_relaxed) != 0;
+    }
+    if (!needed) return true;
+    bool ok = true;
+    for (int n = 1; n <= 5; ++n) {
+        int inMemory = bests[n - 1].load(std::memory_order_relaxed);
+        const int best = BetterBest(onDisk[n - 1], inMemory);
+        ok = file.WriteValue(section, Numbered("Score", n), std::to_string(best), 1) == 0 && ok;
+        bests[n - 1].compare_exchange_strong(inMemory, best);
+    }
+    return ok;
 }
 
 }  // namespace
@@ -42,109 +56,86 @@ CRecordStore::CRecordStore() : m_dTime{}, m_nPlayNum(1) {
 }
 
 void CRecordStore::SetDefaults() {
-    for (std::atomic<int>& best : m_nBest) best.store(0, std::memory_order_relaxed);
-    for (std::atomic<int>& best : m_nUniqueBest) best.store(0, std::memory_order_relaxed);
+    for (auto& bests : m_nBest)
+        for (std::atomic<int>& best : bests) best.store(0, std::memory_order_relaxed);
     m_nPlayNum = 1;
-    m_nPuzzleKind = 0;
-    m_nShuffle = 0;
 }
 
 std::string CRecordStore::GetFilePath() const {
-    const std::string beside = BesideExecutable();
-    if (platform::IsWritableDirectory(GetModuleDirectory())) return beside;
-    const std::string data = platform::UserDataDirectory();
-    return data.empty() ? beside : data + "pelumo/Setting.ini";
+    return SettingsFilePath();
 }
 
 bool CRecordStore::Load() {
     std::lock_guard<std::mutex> lock(m_fileLock);
-    std::string path = GetFilePath();
-    if (path != BesideExecutable() && HoldsNothing(path)) path = BesideExecutable();
-    CProfileFile file(path);
-    if (file.Snapshot() < 0) return Failed(path, file.GetLastError());
-    std::string value;
-    for (int n = 1; n <= 5; ++n) {
-        file.ReadValue("Score", Numbered("Score", n), value);
-        m_nBest[n - 1].store(TextToInt(value), std::memory_order_relaxed);
-    }
-    for (int n = 1; n <= 5; ++n) {
-        file.ReadValue("Score", Numbered("Time", n), value);
-        m_dTime[n - 1] = TextToDouble(value);
-    }
-    if (file.ReadValue("Data", "PlayNum", value) == 0) m_nPlayNum = TextToInt(value);
-    LoadExtras(file);
-    return true;
+    return ReadSettingsFile(
+        [this](CProfileFile& file) {
+            std::string value;
+            for (int nKind = 0; nKind < kKinds; ++nKind)
+                for (int n = 1; n <= 5; ++n) {
+                    file.ReadValue(kBestSections[nKind], Numbered("Score", n), value);
+                    m_nBest[nKind][n - 1].store(TextToInt(value), std::memory_order_relaxed);
+                }
+            for (int n = 1; n <= 5; ++n) {
+                file.ReadValue("Score", Numbered("Time", n), value);
+                m_dTime[n - 1] = TextToDouble(value);
+            }
+            if (file.ReadValue("Data", "PlayNum", value) == 0) m_nPlayNum = TextToInt(value);
+        },
+        m_failure);
 }
 
 bool CRecordStore::Save() {
     std::lock_guard<std::mutex> lock(m_fileLock);
-    const std::string path = GetFilePath();
-    const std::string beside = BesideExecutable();
-    if (path != beside) {
-        const std::string folder = path.substr(0, path.rfind('/'));
-        if (!platform::CreateDirectories(folder)) return Failed(folder, platform::GetLastFileError());
-    }
-    // Another copy of the game may save meanwhile: what it wrote is read again under the lock and merged.
-    platform::CFileLock fileLock(path);
-    if (!fileLock.IsLocked()) return Failed(path, platform::GetLastFileError());
-    CProfileFile file(path);
-    int read = -1;
-    if (path != beside && HoldsNothing(path)) read = file.SnapshotOf(beside);  // the shipped values, if any
-    if (read < 0) read = file.Snapshot();
-    if (read < 0) {
-        fileLock.Abandon();
-        return Failed(path, file.GetLastError());
-    }
+    return UpdateSettingsFile([this](CProfileFile& file) { return MergeWith(file); }, m_failure);
+}
 
-    bool ok = true;
+// The file's order for a new file: "Score" with Score1..5 then Time1..5, "Data", then "UniqueScore".
+bool CRecordStore::MergeWith(CProfileFile& file) {
+    bool ok = MergeBestTimes(file, kBestSections[0], m_nBest[0], true);
+    // Nothing in the game changes these two; what another copy wrote since this one loaded is the newer.
     std::string value;
     for (int n = 1; n <= 5; ++n) {
-        const std::string key = Numbered("Score", n);
-        const bool present = file.ReadValue("Score", key, value) == 0;
-        const int onDisk = present ? TextToInt(value) : 0;
-        int inMemory = GetBest(n - 1);
-        const int best = BetterBest(onDisk, inMemory);
-        if (!present || best != onDisk)
-            ok = file.WriteValue("Score", key, std::to_string(best), 1) == 0 && ok;
-        // Another copy's better time is this copy's too; a time stored meanwhile is left for the next save.
-        m_nBest[n - 1].compare_exchange_strong(inMemory, best);
-    }
-    for (int n = 1; n <= 5; ++n) {
         const std::string key = Numbered("Time", n);
-        if (file.ReadValue("Score", key, value) != 0) {
-            ok = file.WriteValue("Score", key, std::to_string(WholePart(m_dTime[n - 1])), 1) == 0 && ok;
-        }
+        if (file.ReadValue("Score", key, value) == 0) m_dTime[n - 1] = TextToDouble(value);
+        ok = file.WriteValue("Score", key, std::to_string(WholePart(m_dTime[n - 1])), 1) == 0 && ok;
     }
-    if (file.ReadValue("Data", "PlayNum", value) != 0) {
-        ok = file.WriteValue("Data", "PlayNum", std::to_string(m_nPlayNum), 1) == 0 && ok;
-    }
-    ok = SaveExtras(file) && ok;
-    if (!ok || file.Commit() != 0) {
-        fileLock.Abandon();
-        return Failed(path, file.GetLastError());
-    }
-    return true;
+    if (file.ReadValue("Data", "PlayNum", value) == 0) m_nPlayNum = TextToInt(value);
+    ok = file.WriteValue("Data", "PlayNum", std::to_string(m_nPlayNum), 1) == 0 && ok;
+    return MergeBestTimes(file, kBestSections[1], m_nBest[1], false) && ok;
 }
 
 int CRecordStore::GetBest(int nLevel) const {
-    assert(nLevel >= 0 && nLevel < 5);
-    return m_nBest[nLevel].load(std::memory_order_relaxed);
+    return GetBestOf(0, nLevel);
 }
 
 void CRecordStore::SetBest(int nLevel, int nSeconds) {
+    SetBestOf(0, nLevel, nSeconds);
+}
+
+int CRecordStore::GetBestOf(int nKind, int nLevel) const {
     assert(nLevel >= 0 && nLevel < 5);
-    m_nBest[nLevel].store(nSeconds, std::memory_order_relaxed);
+    return m_nBest[nKind == 1 ? 1 : 0][nLevel].load(std::memory_order_relaxed);
+}
+
+void CRecordStore::SetBestOf(int nKind, int nLevel, int nSeconds) {
+    assert(nLevel >= 0 && nLevel < 5);
+    m_nBest[nKind == 1 ? 1 : 0][nLevel].store(nSeconds, std::memory_order_relaxed);
     // A crash, a lost display or a signal later in the session can no longer lose this time.
     if (m_bSaveAtOnce.load()) Save();
 }
 
-std::string CRecordStore::GetLastFailure() const {
+double CRecordStore::GetTime(int nLevel) const {
+    assert(nLevel >= 0 && nLevel < 5);
     std::lock_guard<std::mutex> lock(m_fileLock);
-    return m_strFailedPath + "\n" + platform::FileErrorText(m_nFailure);
+    return m_dTime[nLevel];
 }
 
-bool CRecordStore::Failed(const std::string& strPath, platform::FileError nError) {
-    m_strFailedPath = strPath;
-    m_nFailure = nError;
-    return false;
+int CRecordStore::GetPlayNum() const {
+    std::lock_guard<std::mutex> lock(m_fileLock);
+    return m_nPlayNum;
+}
+
+SFileFailure CRecordStore::GetLastFailure() const {
+    std::lock_guard<std::mutex> lock(m_fileLock);
+    return m_failure;
 }

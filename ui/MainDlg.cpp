@@ -100,6 +100,8 @@ bool CMainDlg::OnInitDialog() {
         m_spareBank[i].Reset();
     }
     m_game.SetOwnerWnd(this);
+    SFileFailure failure;
+    LoadDealOptions(m_dealOptions, failure);  // a file that cannot be read was told of with the records
     m_timer0.start(500);
     m_timer1.start(1000);
     m_nLevel = 0;
@@ -186,7 +188,7 @@ void CMainDlg::LoadStageBank() {
         if (error == platform::FileError::Missing)
             missing += "\n" + path;
         else
-            refused += "\n" + path + "\n" + platform::FileErrorText(error);
+            refused += "\n" + path + "\n" + FileErrorText(error);
     }
     if (!missing.empty()) prompts::MessageBox(this, "ステージファイルが見つかりません:" + missing);
     if (!refused.empty()) prompts::MessageBox(this, "ステージファイルを読み込めませんでした:" + refused);
@@ -201,8 +203,14 @@ void CMainDlg::OnTitleExit() {
 }
 
 void CMainDlg::OnTitleSettings() {
-    CSettingsDlg dialog(nullptr);
-    dialog.DoModal();
+    CSettingsDlg dialog(m_dealOptions, nullptr);
+    if (dialog.DoModal() == IDOK && dialog.GetOptions() != m_dealOptions) {
+        m_dealOptions = dialog.GetOptions();
+        SFileFailure failure;
+        if (!SaveDealOptions(m_dealOptions, failure))
+            prompts::MessageBox(
+                this, "設定を保存できませんでした。\n" + FileFailureText(failure.strPath, failure.nError));
+    }
     update();
 }
 
@@ -255,7 +263,8 @@ void CMainDlg::ShowPendingBoxes() {
             request = std::move(m_pendingBoxes.front());
             m_pendingBoxes.pop_front();
         }
-        if (!request->IsAbandoned()) prompts::MessageBox(this, request->GetText());
+        if (!request->IsAbandoned())
+            prompts::MessageBox(this, FormatResourceString(request->GetTextId(), request->GetNumbers()));
         request->Close();
     }
 }

@@ -12,6 +12,7 @@
 #include "game/GameThread.h"
 #include "platform/Wnd.h"
 #include "play/MidEnd.h"
+#include "storage/DealOptions.h"
 #include "ui/BoardGeometry.h"
 #include "ui/DcPainter.h"
 #include "ui/Dialog.h"
@@ -47,6 +48,7 @@ public:
     CBoard m_stageBank[10];
     CBoard m_spareBank[10];
     CGameThread m_game;
+    DealOptions m_dealOptions;  // from "Setting.ini"; the settings dialog changes and saves them
     int m_nMode = kTitleMode;
     // The game itself, on the members above.
     CMidEnd m_midEnd{m_board, m_stageBank, m_game, m_nMode};

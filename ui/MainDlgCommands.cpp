@@ -1,5 +1,6 @@
 // The commands of create mode and play mode: save, load, check, start, stop and the radio groups.
 #include "platform/FileError.h"
+#include "res/Strings.h"
 #include "storage/RecordStore.h"
 #include "ui/MainDlg.h"
 #include "ui/Prompts.h"
@@ -9,8 +10,7 @@ void CMainDlg::OnSave() {
     if (!path) return;
     const platform::FileError error = m_midEnd.SavePuzzle(*path);
     if (error != platform::FileError::None) {
-        prompts::MessageBox(
-            this, "ファイルに保存できませんでした。\n" + *path + "\n" + platform::FileErrorText(error));
+        prompts::MessageBox(this, "ファイルに保存できませんでした。\n" + *path + "\n" + FileErrorText(error));
     }
 }
 
@@ -19,8 +19,7 @@ void CMainDlg::OnLoad() {
     if (!path) return;
     const platform::FileError error = m_midEnd.LoadPuzzle(*path);
     if (error != platform::FileError::None) {
-        prompts::MessageBox(
-            this, "ファイルを読み込めませんでした。\n" + *path + "\n" + platform::FileErrorText(error));
+        prompts::MessageBox(this, "ファイルを読み込めませんでした。\n" + *path + "\n" + FileErrorText(error));
         return;
     }
     CloseNumberPad();
@@ -39,9 +38,7 @@ void CMainDlg::OnGameStart() {
     }
     if (m_game.IsBusy()) return;  // the last Start's thread has not set its flag yet
     UpdateData(true);
-    const DealOptions options{g_records.m_nPuzzleKind == 1 ? PuzzleKind::Unique : PuzzleKind::Classic,
-                              g_records.m_nShuffle != 0};
-    if (m_midEnd.StartGame(m_nStage, m_nLevel, options) != StartResult::Started) return;
+    if (m_midEnd.StartGame(m_nStage, m_nLevel, m_dealOptions) != StartResult::Started) return;
     CloseNumberPad();
     setFocus();
 }

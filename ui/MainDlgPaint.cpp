@@ -50,7 +50,7 @@ void CMainDlg::UpdateRecordsText() {
     char first[256];
     char second[128];
     // The records of the kind of puzzle chosen in the settings; puzzles with one solution are named so.
-    const int kind = g_records.m_nPuzzleKind;
+    const int kind = static_cast<int>(m_dealOptions.kind);
     std::snprintf(first, sizeof first, "%s\nLevel1:%d秒\nLevel2:%d秒\nLevel3:%d秒\n",
                   kind == 1 ? "解が一つの問題" : "ハイスコア", g_records.GetBestOf(kind, 0),
                   g_records.GetBestOf(kind, 1), g_records.GetBestOf(kind, 2));

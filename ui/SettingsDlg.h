@@ -1,18 +1,21 @@
 // The settings dialog: which puzzles the game deals (the usual deal or puzzles with one solution) and whether
-// each deal starts from a random symmetry of the stage. OK keeps the choice in g_records, which writes it to
-// "Setting.ini" with the records; Escape leaves it as it was.
+// each deal starts from a random symmetry of the stage. OK keeps the choice for GetOptions; Escape leaves it
+// as it was.
 #pragma once
 
-#include "storage/RecordStore.h"
+#include "storage/DealOptions.h"
 #include "ui/Dialog.h"
 
 class CSettingsDlg : public CDialog {
     Q_OBJECT
 public:
-    explicit CSettingsDlg(QWidget* pParent = nullptr) : CDialog(IDD_SETTINGS, pParent) {
-        m_nPuzzleKind = g_records.m_nPuzzleKind;
-        m_nShuffle = g_records.m_nShuffle;
+    explicit CSettingsDlg(const DealOptions& options = {}, QWidget* pParent = nullptr)
+        : CDialog(IDD_SETTINGS, pParent), m_options(options) {
+        m_nPuzzleKind = static_cast<int>(options.kind);
+        m_nShuffle = options.bShuffle ? 1 : 0;
     }
+
+    const DealOptions& GetOptions() const { return m_options; }
 
     int m_nPuzzleKind;  // 0 いつもの問題, 1 解が一つの問題
     int m_nShuffle;     // 毎回ちがう盤面
@@ -30,8 +33,10 @@ protected:
     }
     void OnOK() override {
         UpdateData(true);
-        g_records.m_nPuzzleKind = m_nPuzzleKind == 1 ? 1 : 0;
-        g_records.m_nShuffle = m_nShuffle;
+        m_options = {m_nPuzzleKind == 1 ? PuzzleKind::Unique : PuzzleKind::Classic, m_nShuffle != 0};
         EndDialog(IDOK);
     }
+
+private:
+    DealOptions m_options;
 };

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "TestFiles.h"
+#include "game/BoardGrid.h"
 #include "game/Deal.h"
 #include "game/GameThread.h"
 #include "solver/Dealer.h"
@@ -17,12 +18,6 @@
 
 namespace {
 
-solver::Grid GridOf(const CBoard& board) {
-    solver::Grid grid{};
-    for (int c = 0; c < 81; ++c) grid[c] = static_cast<std::uint8_t>(board.GetDigit(c % 9, c / 9));
-    return grid;
-}
-
 bool IsGiven(const CBoard& board, int x, int y) {
     return board.GetBlock(x / 3, y / 3)->m_nGiven[(x % 3) * 3 + y % 3] != 0;
 }
@@ -32,6 +27,21 @@ void ExpectGivenMarksMatch(const CBoard& board) {
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 9; ++x)
             EXPECT_EQ(IsGiven(board, x, y), board.GetDigit(x, y) != 0) << x << "," << y;
+}
+
+// The grid is the board read row by row, and back; marks stay on the board.
+TEST(Deal, BoardAndGridAreTheSameDigitsRowByRow) {
+    const std::string line =
+        "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+    solver::Grid grid{};
+    ASSERT_TRUE(solver::ParseGrid(line, grid));
+    CBoard board;
+    board.SetGiven(8, 0, 1);
+    SetDigits(board, grid);
+    EXPECT_EQ(board.GetDigit(4, 0), 7);  // column 4 of the first row
+    EXPECT_EQ(board.GetDigit(0, 1), 6);  // first column of the second row
+    EXPECT_TRUE(board.IsGiven(8, 0));
+    EXPECT_EQ(GridOf(board), grid);
 }
 
 TEST(Deal, ClassicDealIsTheGeneratorsDrawsFromTheSeed) {
@@ -67,7 +77,8 @@ TEST(Deal, UniqueDealsHaveOneSolutionAndTheLevelsBlanks) {
             solver::Grid solution{};
             ASSERT_TRUE(solver::Solve(puzzle, solution));
             int same = 0;
-            for (int c = 0; c < 81; ++c) same += solution[c] == stage.GetDigit(c % 9, c / 9);
+            const solver::Grid stageGrid = GridOf(stage);
+            for (int c = 0; c < 81; ++c) same += solution[c] == stageGrid[c];
             if (shuffle) {
                 EXPECT_LT(same, 81) << "a shuffled grid is another grid";
             } else {
@@ -115,7 +126,7 @@ protected:
             auto lock = m_game.LockBoard();
             solver::Grid solution{};
             ASSERT_TRUE(solver::Solve(GridOf(m_board), solution));
-            for (int c = 0; c < 81; ++c) m_board.SetDigit(c % 9, c / 9, solution[c]);
+            SetDigits(m_board, solution);
         }
         m_owner.SetAutoClose(true);
         m_game.MarkChanged();

@@ -172,14 +172,6 @@ TEST_F(GameThreadTest, BestTimeRule) {
     }
 }
 
-TEST_F(GameThreadTest, RecordMessageIsFormattedExactly) {
-    EXPECT_EQ(
-        CGameThread::FormatRecordMessage(5, 120, 7),
-        "Level5 "
-        "\xE3\x81\xAE\xE8\xA8\x98\xE9\x8C\xB2\xE6\x9B\xB4\xE6\x96\xB0\xE3\x81\x97\xE3\x81\xBE\xE3\x81\x97"
-        "\xE3\x81\x9F( 120 \xE2\x86\x90 7 \xE7\xA7\x92 )");
-}
-
 TEST_F(GameThreadTest, StopEndsTheGameWithoutMessageOrRecord) {
     StartGame(1);
     m_game.RequestStop();

@@ -1,6 +1,10 @@
 // Counting and solving puzzles, grading them, and the grid symmetries.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+#include <vector>
+
 #include "solver/Grader.h"
 #include "solver/Shuffle.h"
 #include "solver/Solver.h"
@@ -103,9 +107,18 @@ TEST(Grader, GradesFollowTheTechniques) {
     EXPECT_EQ(hardest, kMaxGrade);  // puzzles that need trial in qqwing's own solver
 }
 
-TEST(Grader, Names) {
-    const char* const names[] = {"", "超簡単", "簡単", "普通", "むず", "超むず", ""};
-    for (int g = 0; g <= 6; ++g) EXPECT_STREQ(GradeName(g), names[g]) << g;
+// Every order of three comes out, about equally often: a walk that swapped only with the places below
+// (Sattolo's cycles) or drew from too few places would miss some.
+TEST(Shuffle, RandomOrderReachesEveryOrder) {
+    std::map<std::vector<int>, int> seen;
+    std::mt19937 rng(1);
+    for (int i = 0; i < 6000; ++i) {
+        int order[3];
+        RandomOrder(order, 3, rng);
+        ++seen[std::vector<int>(order, order + 3)];
+    }
+    ASSERT_EQ(seen.size(), 6u);
+    for (const auto& [order, count] : seen) EXPECT_NEAR(count, 1000, 150) << order[0] << order[1] << order[2];
 }
 
 TEST(Shuffle, KeepsASolutionAndItsBlanks) {

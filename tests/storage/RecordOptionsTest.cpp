@@ -1,20 +1,35 @@
-// "Setting.ini" sections beyond the records of the usual deal: the deal options and the best times of puzzles
-// with one solution.
+// "Setting.ini" beyond the records of the usual deal: the deal options, kept apart from the records in the
+// same file, and the best times of puzzles with one solution.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "RecordStoreFixture.h"
 #include "TestFiles.h"
 #include "platform/ModulePath.h"
+#include "storage/DealOptions.h"
 #include "storage/RecordStore.h"
 
 namespace {
 
 using RecordOptionsTest = RecordStoreFixture;
 
+DealOptions Loaded() {
+    DealOptions options{PuzzleKind::Unique, true};  // overwritten by a load that succeeds
+    SFileFailure failure;
+    EXPECT_TRUE(LoadDealOptions(options, failure));
+    return options;
+}
+
+bool Save(const DealOptions& options) {
+    SFileFailure failure;
+    return SaveDealOptions(options, failure);
+}
+
 TEST_F(RecordOptionsTest, DefaultsLeaveANewFileAsBefore) {
+    EXPECT_EQ(Loaded(), DealOptions{});
+    EXPECT_TRUE(Save(DealOptions{}));
+    EXPECT_FALSE(FileExists(Settings()));  // nothing to keep, not even an empty file
     m_store.Load();
-    EXPECT_EQ(m_store.m_nPuzzleKind, 0);
-    EXPECT_EQ(m_store.m_nShuffle, 0);
     EXPECT_TRUE(m_store.Save());
     EXPECT_EQ(ReadText(Settings()).find("Option"), std::string::npos);
     EXPECT_EQ(ReadText(Settings()).find("UniqueScore"), std::string::npos);
@@ -22,11 +37,10 @@ TEST_F(RecordOptionsTest, DefaultsLeaveANewFileAsBefore) {
 
 TEST_F(RecordOptionsTest, OptionsAndUniqueBestsRoundTrip) {
     m_store.Load();
-    m_store.m_nPuzzleKind = 1;
-    m_store.m_nShuffle = 1;
     m_store.SetBestOf(1, 4, 321);
     m_store.SetBestOf(0, 4, 123);
     ASSERT_TRUE(m_store.Save());
+    ASSERT_TRUE(Save({PuzzleKind::Unique, true}));
     const std::string text = ReadText(Settings());
     EXPECT_NE(text.find("[Option]\nPuzzle=1\nShuffle=1\n"), std::string::npos) << text;
     EXPECT_NE(text.find("[UniqueScore]\nScore1=0\nScore2=0\nScore3=0\nScore4=0\nScore5=321\n"),
@@ -34,35 +48,49 @@ TEST_F(RecordOptionsTest, OptionsAndUniqueBestsRoundTrip) {
         << text;
     EXPECT_NE(text.find("Score5=123\n"), std::string::npos) << text;
 
+    EXPECT_EQ(Loaded(), (DealOptions{PuzzleKind::Unique, true}));
     CRecordStore loaded;
     loaded.Load();
-    EXPECT_EQ(loaded.m_nPuzzleKind, 1);
-    EXPECT_EQ(loaded.m_nShuffle, 1);
     EXPECT_EQ(loaded.GetBestOf(1, 4), 321);
     EXPECT_EQ(loaded.GetBestOf(0, 4), 123);
     EXPECT_EQ(loaded.GetBest(4), 123);
 
-    // Back to the defaults: the sections stay and say so.
-    loaded.m_nPuzzleKind = 0;
-    loaded.m_nShuffle = 0;
-    ASSERT_TRUE(loaded.Save());
+    // Back to the defaults: the section stays and says so.
+    ASSERT_TRUE(Save(DealOptions{}));
     EXPECT_NE(ReadText(Settings()).find("[Option]\nPuzzle=0\nShuffle=0\n"), std::string::npos);
+}
+
+// Each save changes its own values only: the records' save keeps the options, the options' save the records,
+// comments and whatever else the file holds.
+TEST_F(RecordOptionsTest, RecordsAndOptionsSavesKeepEachOthersValues) {
+    WriteText(Settings(), "[Option]\nPuzzle=1 ; mine\n[Other]\nKey=x\n[Score]\nScore1=30\n");
+    m_store.Load();
+    m_store.SetBest(0, 20);
+    ASSERT_TRUE(m_store.Save());
+    EXPECT_EQ(Loaded(), (DealOptions{PuzzleKind::Unique, false}));
+    ASSERT_TRUE(Save({PuzzleKind::Classic, true}));
+    const std::string text = ReadText(Settings());
+    EXPECT_TRUE(
+        text.starts_with("[Option]\nPuzzle=0  ; mine\nShuffle=1\n[Other]\nKey=x\n[Score]\nScore1=20\n"))
+        << text;
+    CRecordStore again;
+    ASSERT_TRUE(again.Load());
+    EXPECT_EQ(again.GetBest(0), 20);
 }
 
 TEST_F(RecordOptionsTest, OddValuesFallBackAndCommentsStay) {
     WriteText(Settings(),
               "[Option]\nPuzzle=7\nShuffle=yes ; mine\n[UniqueScore]\nScore2=45 ; club\nScore3=x\n");
+    EXPECT_EQ(Loaded(), DealOptions{});
     m_store.Load();
-    EXPECT_EQ(m_store.m_nPuzzleKind, 0);
-    EXPECT_EQ(m_store.m_nShuffle, 0);
     EXPECT_EQ(m_store.GetBestOf(1, 1), 45);
     EXPECT_EQ(m_store.GetBestOf(1, 2), 0);
     m_store.SetBestOf(1, 1, 40);
-    m_store.m_nShuffle = 1;
     ASSERT_TRUE(m_store.Save());
+    ASSERT_TRUE(Save({PuzzleKind::Classic, true}));
     const std::string text = ReadText(Settings());
-    EXPECT_NE(text.find("Score2=40  ; club\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("Shuffle=1  ; mine\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Score2=40  ; club\nScore3=0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Puzzle=0\nShuffle=1  ; mine\n"), std::string::npos) << text;
 }
 
 // Two copies of the game keep each other's best times of puzzles with one solution, by the usual rule.
@@ -75,10 +103,20 @@ TEST_F(RecordOptionsTest, UniqueBestTimesAreMergedWithTheFile) {
     m_store.SetBestOf(1, 2, 70);  // a first record
     ASSERT_TRUE(m_store.Save());
     const std::string text = ReadText(Settings());
-    EXPECT_NE(text.find("Score1=25 ; theirs\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Score1=25  ; theirs\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Score2=45\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Score3=70\n"), std::string::npos) << text;
     EXPECT_EQ(m_store.GetBestOf(1, 0), 25);  // the other copy's better time is this copy's too
+}
+
+TEST_F(RecordOptionsTest, OptionsThatCannotBeSavedAreToldAndTheFileStays) {
+    WriteText(Settings(), "[Score]\nScore1=30\n");
+    ::chmod(Settings().c_str(), 0444);
+    SFileFailure failure;
+    EXPECT_FALSE(SaveDealOptions({PuzzleKind::Unique, false}, failure));
+    EXPECT_EQ(failure.strPath, Settings());
+    EXPECT_EQ(failure.nError, platform::FileError::ReadOnly);
+    EXPECT_EQ(ReadText(Settings()), "[Score]\nScore1=30\n");
 }
 
 }  // namespace

@@ -20,34 +20,73 @@ TEST_F(RecordStoreTest, WithoutAFileEveryLevelHasNoRecordAndSaveCreatesIt) {
     EXPECT_EQ(m_store.GetFilePath(), Settings());
     EXPECT_TRUE(m_store.Load());
     for (int level = 0; level < 5; ++level) EXPECT_EQ(m_store.GetBest(level), 0);
-    EXPECT_EQ(m_store.m_nPlayNum, 1);
+    EXPECT_EQ(m_store.GetPlayNum(), 1);
     EXPECT_TRUE(m_store.Save());
     EXPECT_EQ(ReadText(Settings()),
               "[Score]\nScore1=0\nScore2=0\nScore3=0\nScore4=0\nScore5=0\n"
               "Time1=0\nTime2=0\nTime3=0\nTime4=0\nTime5=0\n[Data]\nPlayNum=1\n");
 }
 
-TEST_F(RecordStoreTest, ValuesAreReadAndWrittenBack) {
+TEST_F(RecordStoreTest, ValuesAreReadAsNumbers) {
     WriteText(Settings(),
-              "[Score]\nScore2=45 ; club\nScore3=95\nScore4=abc\nTime1=12.75\nTime2=1e300\nTime3=nan\n"
+              "[Score]\nScore2=45 ; club\nScore3=95\nScore4=abc\nTime1=12.75\nTime2=1e300\n"
               "[Data]\nPlayNum=7\n");
     m_store.Load();
     EXPECT_EQ(m_store.GetBest(0), 0);
     EXPECT_EQ(m_store.GetBest(1), 45);
     EXPECT_EQ(m_store.GetBest(2), 95);
     EXPECT_EQ(m_store.GetBest(3), 0);
-    EXPECT_EQ(m_store.m_nPlayNum, 7);
+    EXPECT_EQ(m_store.GetTime(0), 12.75);
+    EXPECT_EQ(m_store.GetTime(1), 1e300);
+    EXPECT_EQ(m_store.GetPlayNum(), 7);
+}
 
-    m_store.SetBest(1, 40);
-    m_store.m_dTime[4] = 1e300;
-    EXPECT_TRUE(m_store.Save());
-    const std::string text = ReadText(Settings());
-    EXPECT_NE(text.find("Score2=40  ; club\n"), std::string::npos) << text;
-    // Values this copy did not change keep their text.
-    EXPECT_NE(text.find("Score4=abc\nTime1=12.75\nTime2=1e300\nTime3=nan\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("PlayNum=7\n"), std::string::npos) << text;
-    // Missing ones are added, a time as its whole seconds, saturated, never undefined.
-    EXPECT_NE(text.find("Time5=2147483647\n"), std::string::npos) << text;
+// A save writes every value as its number, whether this copy changed it or not, and keeps the comment behind
+// it; a time is written as its whole seconds.
+TEST_F(RecordStoreTest, SaveWritesEveryValueAsItsNumber) {
+    struct Case {
+        const char* name;
+        const char* onDisk;  // the file before the save
+        int nLevel;          // a best time set in memory before the save, -1 for none
+        int nSeconds;
+        const char* saved;  // the lines expected after the save
+    };
+    for (const Case& c : {
+             Case{"Time1=12.75 -> 12", "[Score]\nTime1=12.75\n", -1, 0, "Time1=12\n"},
+             Case{"Score3=abc -> value read", "[Score]\nScore3=abc\n", -1, 0, "Score3=0\n"},
+             Case{"Score3=abc, better time in memory", "[Score]\nScore3=abc\n", 2, 50, "Score3=50\n"},
+             Case{"Score1=012 -> 12", "[Score]\nScore1=012\n", -1, 0, "Score1=12\n"},
+             Case{"comment kept", "[Score]\nScore2=45 ; club\n", -1, 0, "Score2=45  ; club\n"},
+             Case{"comment kept, better time", "[Score]\nScore2=45 ; club\n", 1, 40, "Score2=40  ; club\n"},
+             Case{"time with comment", "[Score]\nTime2=7.9;x\n", -1, 0, "Time2=7  ;x\n"},
+             Case{"huge time saturates", "[Score]\nTime3=1e300\n", -1, 0, "Time3=2147483647\n"},
+             Case{"time not a number", "[Score]\nTime4=nan\n", -1, 0, "Time4=0\n"},
+             Case{"PlayNum with comment", "[Data]\nPlayNum=7 ; n\n", -1, 0, "[Data]\nPlayNum=7  ; n\n"},
+             Case{"PlayNum as decimal", "[Data]\nPlayNum=0x1F\n", -1, 0, "[Data]\nPlayNum=0\n"},
+             Case{"UniqueScore alike", "[UniqueScore]\nScore1=9.5 ; u\n", -1, 0,
+                  "[UniqueScore]\nScore1=9  ; u\n"},
+         }) {
+        WriteText(Settings(), c.onDisk);
+        CRecordStore store;
+        ASSERT_TRUE(store.Load()) << c.name;
+        if (c.nLevel >= 0) store.SetBest(c.nLevel, c.nSeconds);
+        ASSERT_TRUE(store.Save()) << c.name;
+        const std::string text = ReadText(Settings());
+        EXPECT_NE(text.find(c.saved), std::string::npos) << c.name << ":\n" << text;
+    }
+}
+
+// Another copy that wrote a time or a play count since this copy loaded: its value is the newer, written as
+// its number.
+TEST_F(RecordStoreTest, SaveTakesTheFilesTimesAndPlayCountAsTheNewer) {
+    WriteText(Settings(), "[Score]\nTime1=3\n[Data]\nPlayNum=2\n");
+    m_store.Load();
+    WriteText(Settings(), "[Score]\nTime1=4.5\n[Data]\nPlayNum=5\n");
+    ASSERT_TRUE(m_store.Save());
+    EXPECT_NE(ReadText(Settings()).find("Time1=4\n"), std::string::npos);
+    EXPECT_NE(ReadText(Settings()).find("PlayNum=5\n"), std::string::npos);
+    EXPECT_EQ(m_store.GetTime(0), 4.5);
+    EXPECT_EQ(m_store.GetPlayNum(), 5);
 }
 
 TEST_F(RecordStoreTest, SaveKeepsTheBetterTimeOfEachLevel) {
@@ -58,9 +97,9 @@ TEST_F(RecordStoreTest, SaveKeepsTheBetterTimeOfEachLevel) {
         int bestAfter;
     };
     for (const Case& c :
-         {Case{"Score1=30 ; mine", 0, "Score1=30 ; mine", 30},
+         {Case{"Score1=30 ; mine", 0, "Score1=30  ; mine", 30},
           Case{"Score1=30 ; mine", 20, "Score1=20  ; mine", 20},
-          Case{"Score1=20 ; mine", 30, "Score1=20 ; mine", 20}, Case{"Score1=30", 30, "Score1=30", 30},
+          Case{"Score1=20 ; mine", 30, "Score1=20  ; mine", 20}, Case{"Score1=30", 30, "Score1=30", 30},
           Case{"Score1=0 ; none", 25, "Score1=25  ; none", 25}, Case{"Score1=x", 25, "Score1=25", 25},
           Case{"", 0, "Score1=0", 0}, Case{"", 9, "Score1=9", 9}}) {
         WriteText(Settings(), std::string("[Score]\n") + c.onDisk + "\n");
@@ -96,12 +135,13 @@ TEST_F(RecordStoreTest, RefusedFileIsToldAndNeverOverwritten) {
         m_store.SetBest(0, 42);
         EXPECT_FALSE(m_store.Load()) << kind;
         EXPECT_EQ(m_store.GetBest(0), 42) << kind;  // unchanged
-        const std::string reason = kind == std::string("big")
-                                       ? platform::FileErrorText(platform::FileError::TooLarge)
-                                       : platform::FileErrorText(platform::FileError::NotRegular);
-        EXPECT_EQ(m_store.GetLastFailure(), Settings() + "\n" + reason) << kind;
+        const platform::FileError reason =
+            kind == std::string("big") ? platform::FileError::TooLarge : platform::FileError::NotRegular;
+        EXPECT_EQ(m_store.GetLastFailure().strPath, Settings()) << kind;
+        EXPECT_EQ(m_store.GetLastFailure().nError, reason) << kind;
         EXPECT_FALSE(m_store.Save()) << kind;
-        EXPECT_EQ(m_store.GetLastFailure(), Settings() + "\n" + reason) << kind;
+        EXPECT_EQ(m_store.GetLastFailure().strPath, Settings()) << kind;
+        EXPECT_EQ(m_store.GetLastFailure().nError, reason) << kind;
     }
     EXPECT_EQ(ReadText(Settings()), big);
     EXPECT_EQ(FolderEntries(m_dir.Path()), std::vector<std::string>{"Setting.ini"});
@@ -175,10 +215,11 @@ TEST(RecordStorePlace, UnwritableExecutableFolderKeepsTheRecordsInThePlayersData
 }
 
 TEST_F(RecordStoreTest, PlayNumKeepsItsValueWhenTheKeyIsMissing) {
-    WriteText(Settings(), "[Data]\nOther=3\n");
-    m_store.m_nPlayNum = 4;
+    WriteText(Settings(), "[Data]\nPlayNum=4\n");
     m_store.Load();
-    EXPECT_EQ(m_store.m_nPlayNum, 4);
+    WriteText(Settings(), "[Data]\nOther=3\n");
+    m_store.Load();
+    EXPECT_EQ(m_store.GetPlayNum(), 4);
     m_store.SetDefaults();
     m_store.Save();
     EXPECT_NE(ReadText(Settings()).find("[Data]\nOther=3\nPlayNum=1\n"), std::string::npos);

@@ -1,6 +1,7 @@
 // An owner window that records what its job asks of it.
 #include "support/FakeOwner.h"
 
+#include "res/Strings.h"
 #include "support/Waits.h"
 
 void FakeOwner::InvalidateRect(bool bErase) {
@@ -11,7 +12,7 @@ void FakeOwner::InvalidateRect(bool bErase) {
 
 void FakeOwner::ShowMessageBox(std::shared_ptr<CMessageRequest> request) {
     std::lock_guard<std::mutex> lock(m_lock);
-    m_texts.push_back(request->GetText());
+    m_texts.push_back(FormatResourceString(request->GetTextId(), request->GetNumbers()));
     if (m_bAutoClose) {
         request->Close();
     } else {

@@ -1,5 +1,6 @@
-// An owner window for jobs on worker threads: it records repaints and holds message boxes until the test
-// answers them (or answers each at once).
+// An owner window for jobs on worker threads: it records repaints and the texts of its message boxes, worded
+// by the string table as the window words them, and holds the boxes until the test answers them (or answers
+// each at once).
 #pragma once
 
 #include <atomic>

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "WindowFixture.h"
+#include "game/BoardGrid.h"
 #include "solver/Dealer.h"
 #include "solver/Solver.h"
 #include "ui/SettingsDlg.h"
@@ -61,13 +62,12 @@ TEST_F(PuzzleChoiceTest, SettingsDialogKeepsTheChoiceOnOkOnly) {
         };
     };
     AnswerModal(choose(Qt::Key_Escape), [&] { Click(1015); });
-    EXPECT_EQ(g_records.m_nPuzzleKind, 0);
-    EXPECT_EQ(g_records.m_nShuffle, 0);
+    EXPECT_EQ(m_dlg->m_dealOptions, DealOptions{});
+    EXPECT_FALSE(FileExists(m_dir.File("Setting.ini")));
     AnswerModal(choose(Qt::Key_Return), [&] { Click(1015); });
-    EXPECT_EQ(g_records.m_nPuzzleKind, 1);
-    EXPECT_EQ(g_records.m_nShuffle, 1);
+    EXPECT_EQ(m_dlg->m_dealOptions, (DealOptions{PuzzleKind::Unique, true}));
 
-    // Shown again as kept, and written to "Setting.ini" with the records.
+    // Shown again as kept, and written to "Setting.ini" at once; saving the records keeps them.
     AnswerModal(
         [](QWidget* dialog) {
             EXPECT_TRUE(Control<QRadioButton>(dialog, 1042)->isChecked());
@@ -75,8 +75,13 @@ TEST_F(PuzzleChoiceTest, SettingsDialogKeepsTheChoiceOnOkOnly) {
             QTest::keyClick(dialog, Qt::Key_Escape);
         },
         [&] { Click(1015); });
+    EXPECT_EQ(ReadText(m_dir.File("Setting.ini")), "[Option]\nPuzzle=1\nShuffle=1\n");
     ASSERT_TRUE(g_records.Save());
     EXPECT_NE(ReadText(m_dir.File("Setting.ini")).find("[Option]\nPuzzle=1\nShuffle=1\n"), std::string::npos);
+    // A new window starts with them.
+    m_dlg = std::make_unique<CMainDlg>();
+    m_dlg->Create();
+    EXPECT_EQ(m_dlg->m_dealOptions, (DealOptions{PuzzleKind::Unique, true}));
 }
 
 // OK is the default button and holds the focus when the dialog opens: Space closes it, and the arrows and
@@ -92,23 +97,21 @@ TEST_F(PuzzleChoiceTest, SettingsDialogOpensWithTheFocusOnOk) {
                 QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
             },
             [&] { Click(1015); });
-        EXPECT_EQ(g_records.m_nPuzzleKind, 0) << key;
-        EXPECT_EQ(g_records.m_nShuffle, 0) << key;
+        EXPECT_EQ(m_dlg->m_dealOptions, DealOptions{}) << key;
     }
     AnswerModal([](QWidget* dialog) { QTest::keyClick(dialog->focusWidget(), Qt::Key_Space); },
                 [&] { Click(1015); });
 }
 
 TEST_F(PuzzleChoiceTest, GameDealsByTheChoiceAndShowsItsRecords) {
-    g_records.m_nPuzzleKind = 1;
+    m_dlg->m_dealOptions.kind = PuzzleKind::Unique;
     g_records.SetBest(0, 77);
     g_records.SetBestOf(1, 0, 55);
     EnterPlayAndStart(1023, 1007);
     solver::Grid puzzle{};
     {
         auto lock = m_dlg->m_game.LockBoard();
-        for (int c = 0; c < 81; ++c)
-            puzzle[c] = static_cast<std::uint8_t>(m_dlg->m_board.GetDigit(c % 9, c / 9));
+        puzzle = GridOf(m_dlg->m_board);
     }
     EXPECT_EQ(solver::CountSolutions(puzzle), 1);
     EXPECT_EQ(solver::CountBlanks(puzzle), solver::GetDealTarget(0).nBlanks);
@@ -116,7 +119,7 @@ TEST_F(PuzzleChoiceTest, GameDealsByTheChoiceAndShowsItsRecords) {
     EXPECT_TRUE(Text(1021).startsWith(QStringLiteral("解が一つの問題\nLevel1:55秒\n")))
         << Text(1021).toStdString();
 
-    g_records.m_nPuzzleKind = 0;
+    m_dlg->m_dealOptions.kind = PuzzleKind::Classic;
     m_dlg->repaint();
     EXPECT_TRUE(Text(1021).startsWith(QStringLiteral("ハイスコア\nLevel1:77秒\n")))
         << Text(1021).toStdString();

@@ -191,11 +191,11 @@ TEST_F(ReliabilityTest, TerminationSignalsCloseTheGameAndSaveTheRecords) {
         EXPECT_EQ(RunUntilSignal(signal), "") << signal;
         EXPECT_TRUE(m_messages.empty());
         const std::string saved = ReadText(m_dir.File("Setting.ini"));
-        // Written by the save at exit: the values the file lacked, beside the ones it had.
-        EXPECT_EQ(
-            saved,
-            "[Score]\nScore4=77\nTime1=12.75\nScore1=0\nScore2=0\nScore3=0\nScore5=0\nTime2=0\nTime3=0\n"
-            "Time4=0\nTime5=0\n[Data]\nPlayNum=1\n")
+        // Written by the save at exit: the values the file lacked, beside the ones it had, each as its
+        // number.
+        EXPECT_EQ(saved,
+                  "[Score]\nScore4=77\nTime1=12\nScore1=0\nScore2=0\nScore3=0\nScore5=0\nTime2=0\nTime3=0\n"
+                  "Time4=0\nTime5=0\n[Data]\nPlayNum=1\n")
             << signal;
     }
 }

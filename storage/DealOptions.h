@@ -1,0 +1,24 @@
+// How the player wants games dealt, and section "Option" of "Setting.ini" that keeps it: "Puzzle" (0 the
+// usual deal, 1 puzzles with one solution) and "Shuffle" (1: each deal starts from a random symmetry of the
+// stage). Anything but 1 reads as 0.
+#pragma once
+
+#include "storage/SettingsFile.h"
+
+enum class PuzzleKind { Classic = 0, Unique = 1 };
+
+struct DealOptions {
+    PuzzleKind kind = PuzzleKind::Classic;
+    bool bShuffle = false;
+
+    bool operator==(const DealOptions&) const = default;
+};
+
+// The options in the settings file; the defaults for what it lacks. false, with `options` unchanged, when the
+// file was refused or could not be read.
+bool LoadDealOptions(DealOptions& options, SFileFailure& failure);
+
+// Writes both keys, keeping comments behind their old values and every other section of the file. A file
+// without the section gets it only once the options differ from the defaults. false when the file could not
+// be written.
+bool SaveDealOptions(const DealOptions& options, SFileFailure& failure);

@@ -32,8 +32,8 @@ public:
     RunningGame() {
         prompts::SetMessageHook([](QWidget*, const std::string&) {});
         m_dialog.Create();
-        static_cast<QAbstractButton*>(m_dialog.GetDlgItem(1013))->click();
-        static_cast<QAbstractButton*>(m_dialog.GetDlgItem(1004))->click();
+        static_cast<QAbstractButton*>(m_dialog.GetDlgItem(IDC_TITLE_START))->click();
+        static_cast<QAbstractButton*>(m_dialog.GetDlgItem(IDC_GAME_START))->click();
         while (!m_dialog.m_game.IsRunning()) QApplication::processEvents();
         QApplication::processEvents();
         m_dialog.installEventFilter(&m_counter);

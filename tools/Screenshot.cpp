@@ -83,10 +83,10 @@ int main(int argc, char* argv[]) {
     dialog.OnTimer(0);
     Save(dialog, out + "/title.png");
 
-    static_cast<QAbstractButton*>(dialog.GetDlgItem(1013))->click();
-    static_cast<QAbstractButton*>(dialog.GetDlgItem(1024))->click();  // stage 3
-    static_cast<QAbstractButton*>(dialog.GetDlgItem(1009))->click();  // 普通
-    static_cast<QAbstractButton*>(dialog.GetDlgItem(1004))->click();
+    static_cast<QAbstractButton*>(dialog.GetDlgItem(IDC_TITLE_START))->click();
+    static_cast<QAbstractButton*>(dialog.GetDlgItem(IDC_STAGE1 + 2))->click();  // stage 3
+    static_cast<QAbstractButton*>(dialog.GetDlgItem(IDC_LEVEL1 + 2))->click();  // 普通
+    static_cast<QAbstractButton*>(dialog.GetDlgItem(IDC_GAME_START))->click();
     while (!dialog.m_game.IsRunning()) QApplication::processEvents();
     // Fill a few blanks, one of them wrongly, and leave the cursor on an empty cell.
     int typed = 0;

@@ -17,17 +17,18 @@
 
 namespace {
 
-constexpr int kBoardArea = 1000;
-constexpr int kElapsedTime = 1005;
-constexpr int kElapsedLabel = 1018;
-constexpr int kRecords = 1021;
+constexpr int kBoardArea = IDC_BOARD;
+constexpr int kElapsedTime = IDC_TIME;
+constexpr int kElapsedLabel = IDC_TIME_LABEL;
+constexpr int kRecords = IDC_RECORDS;
 
 struct RadioGroup {
     int boxId;
     int firstId;
     int lastId;
 };
-constexpr RadioGroup kRadioGroups[] = {{1020, 1022, 1031}, {1017, 1007, 1011}};
+constexpr RadioGroup kRadioGroups[] = {{IDC_STAGE_GROUP, IDC_STAGE1, IDC_STAGE10},
+                                       {IDC_LEVEL_GROUP, IDC_LEVEL1, IDC_LEVEL5}};
 
 CDialog* DialogOf(QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);

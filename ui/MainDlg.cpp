@@ -35,16 +35,16 @@ constexpr int kBothBoardModes = -1;
 // Which controls are enabled and shown, by screen mode and by whether a game runs.
 constexpr ControlRule kControlTable[] = {
     {IDOK, IDOK, Enable::WhenNotRunning, kBothBoardModes},
-    {1001, 1003, Enable::WhenNotRunning, CMainDlg::kCreateMode},
-    {1004, 1004, Enable::WhenNotRunning, CMainDlg::kPlayMode},
-    {1005, 1005, Enable::NotSet, CMainDlg::kPlayMode},
-    {1006, 1006, Enable::WhenRunning, CMainDlg::kPlayMode},
-    {1007, 1011, Enable::WhenNotRunning, CMainDlg::kPlayMode},
-    {1013, 1016, Enable::NotSet, CMainDlg::kTitleMode},
-    {1017, 1018, Enable::NotSet, CMainDlg::kPlayMode},
-    {1019, 1019, Enable::NotSet, CMainDlg::kTitleMode},
-    {1020, 1021, Enable::NotSet, CMainDlg::kPlayMode},
-    {1022, 1031, Enable::WhenNotRunning, CMainDlg::kPlayMode},
+    {IDC_SAVE, IDC_CHECK, Enable::WhenNotRunning, CMainDlg::kCreateMode},
+    {IDC_GAME_START, IDC_GAME_START, Enable::WhenNotRunning, CMainDlg::kPlayMode},
+    {IDC_TIME, IDC_TIME, Enable::NotSet, CMainDlg::kPlayMode},
+    {IDC_GAME_STOP, IDC_GAME_STOP, Enable::WhenRunning, CMainDlg::kPlayMode},
+    {IDC_LEVEL1, IDC_LEVEL5, Enable::WhenNotRunning, CMainDlg::kPlayMode},
+    {IDC_TITLE_START, IDC_TITLE_EXIT, Enable::NotSet, CMainDlg::kTitleMode},
+    {IDC_LEVEL_GROUP, IDC_TIME_LABEL, Enable::NotSet, CMainDlg::kPlayMode},
+    {IDC_TITLE_PICTURE, IDC_TITLE_PICTURE, Enable::NotSet, CMainDlg::kTitleMode},
+    {IDC_STAGE_GROUP, IDC_RECORDS, Enable::NotSet, CMainDlg::kPlayMode},
+    {IDC_STAGE1, IDC_STAGE10, Enable::WhenNotRunning, CMainDlg::kPlayMode},
 };
 
 }  // namespace
@@ -60,18 +60,18 @@ CMainDlg::CMainDlg(QWidget* pParent) : CDialog(IDD_MAIN, pParent) {
     auto clicked = [this](int nID, void (CMainDlg::*handler)()) {
         connect(static_cast<QAbstractButton*>(GetDlgItem(nID)), &QAbstractButton::clicked, this, handler);
     };
-    clicked(1001, &CMainDlg::OnSave);
-    clicked(1002, &CMainDlg::OnLoad);
-    clicked(1003, &CMainDlg::OnCheck);
-    clicked(1004, &CMainDlg::OnGameStart);
-    clicked(1006, &CMainDlg::OnGameStop);
-    clicked(1007, &CMainDlg::OnRadioClicked);
-    clicked(1016, &CMainDlg::OnTitleExit);
-    clicked(1013, &CMainDlg::OnTitleStart);
-    clicked(1014, &CMainDlg::OnTitleCreate);
-    clicked(1015, &CMainDlg::OnTitleSettings);
-    for (int nID = 1008; nID <= 1011; ++nID) clicked(nID, &CMainDlg::OnRadioClicked);
-    for (int nID = 1022; nID <= 1031; ++nID) clicked(nID, &CMainDlg::OnRadioClicked);
+    clicked(IDC_SAVE, &CMainDlg::OnSave);
+    clicked(IDC_LOAD, &CMainDlg::OnLoad);
+    clicked(IDC_CHECK, &CMainDlg::OnCheck);
+    clicked(IDC_GAME_START, &CMainDlg::OnGameStart);
+    clicked(IDC_GAME_STOP, &CMainDlg::OnGameStop);
+    clicked(IDC_LEVEL1, &CMainDlg::OnRadioClicked);
+    clicked(IDC_TITLE_EXIT, &CMainDlg::OnTitleExit);
+    clicked(IDC_TITLE_START, &CMainDlg::OnTitleStart);
+    clicked(IDC_TITLE_CREATE, &CMainDlg::OnTitleCreate);
+    clicked(IDC_TITLE_SETTINGS, &CMainDlg::OnTitleSettings);
+    for (int nID = IDC_LEVEL1 + 1; nID <= IDC_LEVEL5; ++nID) clicked(nID, &CMainDlg::OnRadioClicked);
+    for (int nID = IDC_STAGE1; nID <= IDC_STAGE10; ++nID) clicked(nID, &CMainDlg::OnRadioClicked);
 
     m_pPad = new CNumberPad(this);
     connect(m_pPad, &CNumberPad::Chosen, this, &CMainDlg::OnPadChoice);
@@ -114,14 +114,14 @@ bool CMainDlg::OnInitDialog() {
 }
 
 void CMainDlg::DoDataExchange(bool bSaveAndValidate) {
-    DDX_Radio(bSaveAndValidate, 1007, m_nLevel);
-    auto* records = static_cast<QLabel*>(GetDlgItem(1021));
+    DDX_Radio(bSaveAndValidate, IDC_LEVEL1, m_nLevel);
+    auto* records = static_cast<QLabel*>(GetDlgItem(IDC_RECORDS));
     if (bSaveAndValidate) {
         m_strRecords = records->text().toStdString();
     } else {
         records->setText(QString::fromStdString(m_strRecords));
     }
-    DDX_Radio(bSaveAndValidate, 1022, m_nStage);
+    DDX_Radio(bSaveAndValidate, IDC_STAGE1, m_nStage);
 }
 
 void CMainDlg::OnTimer(unsigned nIDEvent) {
@@ -136,7 +136,7 @@ void CMainDlg::OnTimer(unsigned nIDEvent) {
 
 void CMainDlg::ShowElapsedTime() {
     const int nSeconds = m_midEnd.ReadClock();
-    static_cast<QLabel*>(GetDlgItem(1005))->setText(QStringLiteral("%1 秒").arg(nSeconds));
+    static_cast<QLabel*>(GetDlgItem(IDC_TIME))->setText(QStringLiteral("%1 秒").arg(nSeconds));
 }
 
 void CMainDlg::UpdateControls() {

@@ -60,7 +60,7 @@ void CMainDlg::UpdateRecordsText() {
     // Only the records text goes out to its control here. A paint can come in the middle of a radio click
     // (Qt paints the dialog behind a pressed button at once), before the click has reached m_nStage; writing
     // the radios back from the members then would undo the click.
-    auto* records = static_cast<QLabel*>(GetDlgItem(1021));
+    auto* records = static_cast<QLabel*>(GetDlgItem(IDC_RECORDS));
     const QString text = QString::fromStdString(m_strRecords);
     if (records->text() != text) records->setText(text);
 }

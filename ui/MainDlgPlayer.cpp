@@ -21,16 +21,16 @@ struct ShortcutRow {
 void CMainDlg::InstallShortcuts() {
     // System keys never reach the key gate, so these work in title mode and before a game as well.
     std::vector<ShortcutRow> rows = {
-        {Qt::ALT | Qt::Key_S, {1013, 1001, 1004}},  // スタート, 保存, 始める
-        {Qt::ALT | Qt::Key_G, {1014}},              // ゲーム作成
-        {Qt::ALT | Qt::Key_E, {1015}},              // 設定
-        {Qt::ALT | Qt::Key_Q, {1016, IDOK}},        // 終了
-        {Qt::ALT | Qt::Key_O, {1002}},              // 読み込み
-        {Qt::ALT | Qt::Key_C, {1003}},              // チェック
-        {Qt::ALT | Qt::Key_T, {1006}},              // 止める
+        {Qt::ALT | Qt::Key_S, {IDC_TITLE_START, IDC_SAVE, IDC_GAME_START}},  // スタート, 保存, 始める
+        {Qt::ALT | Qt::Key_G, {IDC_TITLE_CREATE}},                           // ゲーム作成
+        {Qt::ALT | Qt::Key_E, {IDC_TITLE_SETTINGS}},                         // 設定
+        {Qt::ALT | Qt::Key_Q, {IDC_TITLE_EXIT, IDOK}},                       // 終了
+        {Qt::ALT | Qt::Key_O, {IDC_LOAD}},                                   // 読み込み
+        {Qt::ALT | Qt::Key_C, {IDC_CHECK}},                                  // チェック
+        {Qt::ALT | Qt::Key_T, {IDC_GAME_STOP}},                              // 止める
     };
     for (int n = 0; n < 10; ++n) {  // the stages: Alt+1 .. Alt+9, Alt+0 for 10
-        rows.push_back({Qt::ALT | static_cast<Qt::Key>(Qt::Key_0 + (n + 1) % 10), {1022 + n}});
+        rows.push_back({Qt::ALT | static_cast<Qt::Key>(Qt::Key_0 + (n + 1) % 10), {IDC_STAGE1 + n}});
     }
     for (const ShortcutRow& row : rows) {
         const QKeySequence sequence(row.keys);
@@ -50,14 +50,14 @@ void CMainDlg::InstallShortcuts() {
     }
     // The level: Alt+L steps to the next one.
     const QKeySequence level(Qt::ALT | Qt::Key_L);
-    for (int nID = 1007; nID <= 1011; ++nID) {
+    for (int nID = IDC_LEVEL1; nID <= IDC_LEVEL5; ++nID) {
         GetDlgItem(nID)->setToolTip(level.toString(QKeySequence::NativeText));
     }
     connect(new QShortcut(level, this), &QShortcut::activated, this, [this] {
         int nChecked = 0;
         for (int i = 0; i < 5; ++i)
-            if (static_cast<QAbstractButton*>(GetDlgItem(1007 + i))->isChecked()) nChecked = i;
-        auto* next = static_cast<QAbstractButton*>(GetDlgItem(1007 + (nChecked + 1) % 5));
+            if (static_cast<QAbstractButton*>(GetDlgItem(IDC_LEVEL1 + i))->isChecked()) nChecked = i;
+        auto* next = static_cast<QAbstractButton*>(GetDlgItem(IDC_LEVEL1 + (nChecked + 1) % 5));
         if (next->isVisible() && next->isEnabled()) next->click();
     });
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_H), this), &QShortcut::activated, this,

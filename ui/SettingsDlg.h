@@ -28,8 +28,8 @@ protected:
         return true;
     }
     void DoDataExchange(bool bSaveAndValidate) override {
-        DDX_Radio(bSaveAndValidate, 1041, m_nPuzzleKind);
-        DDX_Check(bSaveAndValidate, 1043, m_nShuffle);
+        DDX_Radio(bSaveAndValidate, IDC_PUZZLE_CLASSIC, m_nPuzzleKind);
+        DDX_Check(bSaveAndValidate, IDC_SHUFFLE, m_nShuffle);
     }
     void OnOK() override {
         UpdateData(true);

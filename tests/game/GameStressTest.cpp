@@ -24,7 +24,8 @@ TEST(GameStress, ManyGamesInVariedInterleavingsEndCleanly) {
     const CBoard solution = BoardFromText(kSolvedRows);
     std::mt19937 random(4711);
     auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(20);  // well inside CTest's 60 s
     int rounds = 0, completions = 0;
     for (; rounds < 2000 && std::chrono::steady_clock::now() < deadline; ++rounds) {
         FakeOwner owner;

@@ -55,10 +55,10 @@ TEST_F(AccessibleTest, StageAndLevelAreRadioGroups) {
         int firstId;
     };
     const Group groups[] = {
-        {"Stage", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, 1022},
-        {"Level", {"超簡単", "簡単", "普通", "むず", "超むず"}, 1007},
+        {"Stage", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, IDC_STAGE1},
+        {"Level", {"超簡単", "簡単", "普通", "むず", "超むず"}, IDC_LEVEL1},
     };
-    Click(1013);  // play mode shows them
+    Click(IDC_TITLE_START);  // play mode shows them
     for (const Group& g : groups) {
         QAccessibleInterface* group = ChildWith(QAccessible::Grouping, QString::fromUtf8(g.name));
         ASSERT_NE(group, nullptr) << g.name;
@@ -125,7 +125,7 @@ TEST_F(AccessibleTest, BoardIsATableOfCellsThatTellTheirDigitAndState) {
 TEST_F(AccessibleTest, CellsTellTheDigitsOfTheEditorAndOfACompletedBoard) {
     QAccessibleTableInterface* table = Table();
     ASSERT_NE(table, nullptr);
-    Click(1014);
+    Click(IDC_TITLE_CREATE);
     MoveTo(4, 2);
     Key(Qt::Key_6);
     EXPECT_EQ(table->cellAt(2, 4)->text(QAccessible::Name), QStringLiteral("3行 5列 6"));
@@ -185,15 +185,15 @@ TEST_F(AccessibleTest, CursorTakesTheFocusAndEditsRenameTheCell) {
 }
 
 TEST_F(AccessibleTest, ElapsedTimeAndRecordsAreLabelled) {
-    Click(1013);
+    Click(IDC_TITLE_START);
     m_dlg->OnTimer(0);
-    QAccessibleInterface* time = QAccessible::queryAccessibleInterface(Item(1005));
+    QAccessibleInterface* time = QAccessible::queryAccessibleInterface(Item(IDC_TIME));
     bool labelled = false;
     for (const auto& [label, relation] : time->relations(QAccessible::Label))
         labelled |= label->text(QAccessible::Name) == QStringLiteral("経過時間");
     EXPECT_TRUE(labelled);
     EXPECT_EQ(time->text(QAccessible::Name), QStringLiteral("0 秒"));
-    QAccessibleInterface* records = QAccessible::queryAccessibleInterface(Item(1021));
+    QAccessibleInterface* records = QAccessible::queryAccessibleInterface(Item(IDC_RECORDS));
     ASSERT_TRUE(
         ServeUntil([&] { return records->text(QAccessible::Name).contains(QStringLiteral("Level5")); }));
     EXPECT_EQ(records->text(QAccessible::Description), QStringLiteral("ハイスコア"));

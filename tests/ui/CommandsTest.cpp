@@ -14,32 +14,32 @@ namespace {
 
 class CommandsTest : public WindowTest {
 protected:
-    CommandsTest() { Click(1014); }
+    CommandsTest() { Click(IDC_TITLE_CREATE); }
 };
 
 TEST_F(CommandsTest, SaveThenLoadBringsTheBoardBack) {
     MoveTo(2, 3);
     Key(Qt::Key_6);
     m_nextFile = m_dir.File("mine.ini");
-    Click(1001);
+    Click(IDC_SAVE);
     EXPECT_EQ(m_fileDialogs, std::vector<bool>{true});
     EXPECT_TRUE(m_messages.empty());
 
     Key(Qt::Key_Delete);
-    Click(1002);
+    Click(IDC_LOAD);
     EXPECT_EQ(m_fileDialogs, (std::vector<bool>{true, false}));
     EXPECT_EQ(m_dlg->m_board.GetDigit(2, 3), 6);
 
     m_nextFile.reset();  // cancelled: nothing happens
     Key(Qt::Key_Delete);
-    Click(1002);
+    Click(IDC_LOAD);
     EXPECT_EQ(m_dlg->m_board.GetDigit(2, 3), 0);
 }
 
 TEST_F(CommandsTest, SaveThatFailsNamesTheFile) {
     WriteText(m_dir.File("blocker"), "x");
     m_nextFile = m_dir.File("blocker/mine.ini");
-    Click(1001);
+    Click(IDC_SAVE);
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_NE(m_messages[0].find(*m_nextFile), std::string::npos);
 }
@@ -48,7 +48,7 @@ TEST_F(CommandsTest, SaveOntoAWriteProtectedFileFailsAndSaysWhy) {
     WriteText(m_dir.File("mine.ini"), "; mine\n");
     ::chmod(m_dir.File("mine.ini").c_str(), 0444);
     m_nextFile = m_dir.File("mine.ini");
-    Click(1001);
+    Click(IDC_SAVE);
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0],
               "ファイルに保存できませんでした。\n" + *m_nextFile + "\nファイルは読み取り専用です。");
@@ -63,7 +63,7 @@ TEST_F(CommandsTest, LoadThatCannotReadTheFileKeepsTheBoardAndSaysWhy) {
     for (const char* name : {"fifo.ini", "gone.ini"}) {
         m_messages.clear();
         m_nextFile = m_dir.File(name);
-        Click(1002);
+        Click(IDC_LOAD);
         EXPECT_EQ(BoardToText(m_dlg->m_board), before) << name;
         ASSERT_EQ(m_messages.size(), 1u) << name;
         EXPECT_TRUE(m_messages[0].starts_with("ファイルを読み込めませんでした。\n" + *m_nextFile + "\n"))
@@ -77,11 +77,11 @@ TEST_F(CommandsTest, LoadChangesDigitsOnlyAndCheckRefreshesTheMarks) {
     m_dlg->m_board.SetGiven(8, 8, 1);
     m_dlg->m_board.GetBlock(0, 0)->m_nConflict[0] = 1;
     m_nextFile = m_dir.File("solved.ini");
-    Click(1002);
+    Click(IDC_LOAD);
     EXPECT_EQ(BoardToText(m_dlg->m_board), kSolvedRows);
     EXPECT_TRUE(m_dlg->m_board.IsGiven(8, 8));
     EXPECT_TRUE(m_dlg->m_board.IsConflict(0, 0));  // no check on load
-    Click(1003);
+    Click(IDC_CHECK);
     EXPECT_FALSE(m_dlg->m_board.IsConflict(0, 0));
 }
 
@@ -157,16 +157,16 @@ TEST_F(CommandsTest, MenuNamesF1OnlyWhereTheKeyWorks) {
     const QString withoutKey = QStringLiteral("ヘルプ(&H)");
     Click(IDOK);
     EXPECT_EQ(helpItem(), withoutKey);  // title
-    Click(1013);
+    Click(IDC_TITLE_START);
     EXPECT_EQ(helpItem(), withoutKey);  // play mode, no game
     Key(Qt::Key_F1);
     EXPECT_EQ(m_dlg->GetHelp(), nullptr);
-    Click(1004);
+    Click(IDC_GAME_START);
     ASSERT_TRUE(ServeUntil([&] { return m_dlg->m_game.IsRunning(); }));
     EXPECT_EQ(helpItem(), withKey);
-    Click(1006);
+    Click(IDC_GAME_STOP);
     Click(IDOK);
-    Click(1014);
+    Click(IDC_TITLE_CREATE);
     EXPECT_EQ(helpItem(), withKey);  // create mode
 }
 
@@ -175,7 +175,7 @@ TEST_F(CommandsTest, SettingsDialogClosesWithOkOrEscape) {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         m_modals.clear();
         AnswerModals([key](QDialog& dialog) { QTest::keyClick(&dialog, key); });
-        Click(1015);
+        Click(IDC_TITLE_SETTINGS);
         EXPECT_EQ(m_modals, std::vector<QString>{QStringLiteral("設定")});
         EXPECT_EQ(m_dlg->m_nMode, CMainDlg::kTitleMode);
     }

@@ -24,15 +24,15 @@ protected:
 };
 
 TEST_F(GameWindowTest, WholeGameFromStartToTheRecord) {
-    EnterPlayAndStart(1024, 1009);  // stage 3, 普通
+    EnterPlayAndStart(IDC_STAGE1 + 2, IDC_LEVEL1 + 2);  // stage 3, 普通
     EXPECT_EQ(m_dlg->m_nStage, 2);
     EXPECT_EQ(m_dlg->m_nLevel, 2);
-    EXPECT_FALSE(Item(1004)->isEnabled());
-    EXPECT_TRUE(Item(1006)->isEnabled());
+    EXPECT_FALSE(Item(IDC_GAME_START)->isEnabled());
+    EXPECT_TRUE(Item(IDC_GAME_STOP)->isEnabled());
 
     m_clock.Set(83'400);
     m_dlg->OnTimer(0);
-    EXPECT_EQ(Text(1005), QStringLiteral("83 秒"));
+    EXPECT_EQ(Text(IDC_TIME), QStringLiteral("83 秒"));
     TypeSolution(2);
     ASSERT_TRUE(ServeUntil([this] { return !m_dlg->m_game.IsRunning(); }));
     EXPECT_EQ(m_messages, std::vector<std::string>{"完成です。おめでとうございます"});
@@ -40,15 +40,16 @@ TEST_F(GameWindowTest, WholeGameFromStartToTheRecord) {
 
     m_clock.Set(99'000);
     m_dlg->OnTimer(0);
-    EXPECT_EQ(Text(1005), QStringLiteral("83 秒"));  // the final time stays
-    EXPECT_TRUE(Item(1004)->isEnabled());
-    EXPECT_FALSE(Item(1006)->isEnabled());
+    EXPECT_EQ(Text(IDC_TIME), QStringLiteral("83 秒"));  // the final time stays
+    EXPECT_TRUE(Item(IDC_GAME_START)->isEnabled());
+    EXPECT_FALSE(Item(IDC_GAME_STOP)->isEnabled());
     m_dlg->repaint();
-    EXPECT_TRUE(Text(1021).startsWith(QStringLiteral("ハイスコア\nLevel1:0秒\nLevel2:0秒\nLevel3:83秒\n")));
+    EXPECT_TRUE(
+        Text(IDC_RECORDS).startsWith(QStringLiteral("ハイスコア\nLevel1:0秒\nLevel2:0秒\nLevel3:83秒\n")));
 
     // A better time on the same level brings the record message.
     m_clock.Set(0);
-    Click(1004);
+    Click(IDC_GAME_START);
     ASSERT_TRUE(ServeUntil([this] { return m_dlg->m_game.IsRunning(); }));
     std::atomic<bool> dealt{false};
     m_dlg->m_game.PostTask([&] { dealt = true; });
@@ -63,10 +64,10 @@ TEST_F(GameWindowTest, WholeGameFromStartToTheRecord) {
 }
 
 TEST_F(GameWindowTest, StartCopiesTheStageAndKeepsTheCursor) {
-    Click(1014);
+    Click(IDC_TITLE_CREATE);
     MoveTo(4, 6);
     Click(IDOK);
-    EnterPlayAndStart(1031);  // stage 10
+    EnterPlayAndStart(IDC_STAGE10);  // stage 10
     EXPECT_EQ(m_dlg->m_board.m_nCursorX, 4);
     EXPECT_EQ(m_dlg->m_board.m_nCursorY, 6);
     for (int y = 0; y < 9; ++y)
@@ -76,7 +77,7 @@ TEST_F(GameWindowTest, StartCopiesTheStageAndKeepsTheCursor) {
                 EXPECT_EQ(digit, m_dlg->m_stageBank[9].GetDigit(x, y));
             }
         }
-    Click(1004);  // disabled while the game runs: nothing happens
+    Click(IDC_GAME_START);  // disabled while the game runs: nothing happens
     EXPECT_TRUE(m_messages.empty());
     m_dlg->OnGameStart();
     EXPECT_EQ(m_messages, std::vector<std::string>{"ゲーム中です"});
@@ -85,13 +86,13 @@ TEST_F(GameWindowTest, StartCopiesTheStageAndKeepsTheCursor) {
 TEST_F(GameWindowTest, StopEndsTheGameBeforeItReturns) {
     EnterPlayAndStart();
     Key(Qt::Key_Right);
-    Click(1006);
+    Click(IDC_GAME_STOP);
     EXPECT_FALSE(m_dlg->m_game.IsRunning());
     EXPECT_TRUE(m_messages.empty());
     const int cursor = m_dlg->m_board.m_nCursorX;
     Key(Qt::Key_Right);  // keys no longer act
     EXPECT_EQ(m_dlg->m_board.m_nCursorX, cursor);
-    Click(1006);  // a second Stop does nothing
+    Click(IDC_GAME_STOP);  // a second Stop does nothing
 }
 
 TEST_F(GameWindowTest, StopWhileTheCompletionIsUnderWayShowsTheBoxesAndReturns) {
@@ -130,26 +131,26 @@ TEST_F(GameWindowTest, DestroyingTheWindowDuringAGameIsSafe) {
 }
 
 TEST_F(GameWindowTest, RadiosFollowClicksAndSurviveRepaints) {
-    Click(1013);
-    Click(1027);
-    Click(1010);
+    Click(IDC_TITLE_START);
+    Click(IDC_STAGE1 + 5);
+    Click(IDC_LEVEL1 + 3);
     EXPECT_EQ(m_dlg->m_nStage, 5);
     EXPECT_EQ(m_dlg->m_nLevel, 3);
     m_dlg->repaint();
-    EXPECT_TRUE(Checked(1027));
-    EXPECT_TRUE(Checked(1010));
+    EXPECT_TRUE(Checked(IDC_STAGE1 + 5));
+    EXPECT_TRUE(Checked(IDC_LEVEL1 + 3));
 }
 
 TEST_F(GameWindowTest, MissingStageFilesAreNamedOnceAndTheGameStillRuns) {
     std::filesystem::remove(m_dir.File("data/stage3.ini"));
     WriteText(m_dir.File("data/stage4.ini"), "\x01\x02 not a puzzle");
-    Click(1013);
+    Click(IDC_TITLE_START);
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_NE(m_messages[0].find("stage3.ini"), std::string::npos);
     EXPECT_EQ(m_messages[0].find("stage4.ini"), std::string::npos);  // present, however odd
-    EnterPlayAndStart(1024);
+    EnterPlayAndStart(IDC_STAGE1 + 2);
     EXPECT_TRUE(m_dlg->m_game.IsRunning());
-    Click(1006);
+    Click(IDC_GAME_STOP);
 }
 
 }  // namespace

@@ -6,15 +6,15 @@ namespace {
 TEST_F(WindowTest, StartsInTitleModeWithTheFirstRadiosChecked) {
     EXPECT_EQ(m_dlg->m_nMode, CMainDlg::kTitleMode);
     EXPECT_EQ(m_dlg->windowTitle(), QStringLiteral("ぺるも"));
-    EXPECT_TRUE(Checked(1007));
-    EXPECT_TRUE(Checked(1022));
+    EXPECT_TRUE(Checked(IDC_LEVEL1));
+    EXPECT_TRUE(Checked(IDC_STAGE1));
     EXPECT_EQ(m_dlg->m_nLevel, 0);
     EXPECT_EQ(m_dlg->m_nStage, 0);
-    EXPECT_EQ(Text(1021), QString());
-    EXPECT_EQ(Text(1005), QStringLiteral("---"));
-    EXPECT_FALSE(Item(1000)->isVisible());
+    EXPECT_EQ(Text(IDC_RECORDS), QString());
+    EXPECT_EQ(Text(IDC_TIME), QStringLiteral("---"));
+    EXPECT_FALSE(Item(IDC_BOARD)->isVisible());
     m_dlg->OnTimer(0);
-    EXPECT_EQ(Text(1005), QStringLiteral("0 秒"));
+    EXPECT_EQ(Text(IDC_TIME), QStringLiteral("0 秒"));
 }
 
 struct ControlRow {
@@ -25,13 +25,25 @@ struct ControlRow {
 
 TEST_F(WindowTest, ControlTableInEveryModeRunningAndNot) {
     const ControlRow rows[] = {
-        {IDOK, {false, true, true}, 1},   {1001, {false, true, false}, 1}, {1002, {false, true, false}, 1},
-        {1003, {false, true, false}, 1},  {1004, {false, false, true}, 1}, {1005, {false, false, true}, 0},
-        {1006, {false, false, true}, 2},  {1007, {false, false, true}, 1}, {1011, {false, false, true}, 1},
-        {1013, {true, false, false}, 0},  {1016, {true, false, false}, 0}, {1017, {false, false, true}, 0},
-        {1018, {false, false, true}, 0},  {1019, {true, false, false}, 0}, {1020, {false, false, true}, 0},
-        {1021, {false, false, true}, 0},  {1022, {false, false, true}, 1}, {1031, {false, false, true}, 1},
-        {1000, {false, false, false}, 0},
+        {IDOK, {false, true, true}, 1},
+        {IDC_SAVE, {false, true, false}, 1},
+        {IDC_LOAD, {false, true, false}, 1},
+        {IDC_CHECK, {false, true, false}, 1},
+        {IDC_GAME_START, {false, false, true}, 1},
+        {IDC_TIME, {false, false, true}, 0},
+        {IDC_GAME_STOP, {false, false, true}, 2},
+        {IDC_LEVEL1, {false, false, true}, 1},
+        {IDC_LEVEL5, {false, false, true}, 1},
+        {IDC_TITLE_START, {true, false, false}, 0},
+        {IDC_TITLE_EXIT, {true, false, false}, 0},
+        {IDC_LEVEL_GROUP, {false, false, true}, 0},
+        {IDC_TIME_LABEL, {false, false, true}, 0},
+        {IDC_TITLE_PICTURE, {true, false, false}, 0},
+        {IDC_STAGE_GROUP, {false, false, true}, 0},
+        {IDC_RECORDS, {false, false, true}, 0},
+        {IDC_STAGE1, {false, false, true}, 1},
+        {IDC_STAGE10, {false, false, true}, 1},
+        {IDC_BOARD, {false, false, false}, 0},
     };
     for (bool running : {false, true}) {
         if (running) EnterPlayAndStart();
@@ -49,26 +61,26 @@ TEST_F(WindowTest, ControlTableInEveryModeRunningAndNot) {
 }
 
 TEST_F(WindowTest, ModesSwitchWithTheirButtons) {
-    Click(1014);
+    Click(IDC_TITLE_CREATE);
     EXPECT_EQ(m_dlg->m_nMode, CMainDlg::kCreateMode);
     Key(Qt::Key_5);
     Click(IDOK);
     EXPECT_EQ(m_dlg->m_nMode, CMainDlg::kTitleMode);
     EXPECT_EQ(m_dlg->m_board.GetDigit(0, 0), 5);  // the board survives the visit to title mode
-    Click(1013);
+    Click(IDC_TITLE_START);
     EXPECT_EQ(m_dlg->m_nMode, CMainDlg::kPlayMode);
-    EXPECT_TRUE(Item(1004)->isVisible());
+    EXPECT_TRUE(Item(IDC_GAME_START)->isVisible());
     Click(IDOK);
     EXPECT_EQ(m_dlg->m_nMode, CMainDlg::kTitleMode);
     EXPECT_TRUE(m_dlg->isVisible());
 }
 
 TEST_F(WindowTest, TimerOneTakesTheFocusBackOutsideTitleMode) {
-    Item(1016)->setFocus();
+    Item(IDC_TITLE_EXIT)->setFocus();
     m_dlg->OnTimer(1);
     EXPECT_NE(QApplication::focusWidget(), m_dlg.get());
-    Click(1014);
-    Item(1002)->setFocus();
+    Click(IDC_TITLE_CREATE);
+    Item(IDC_LOAD)->setFocus();
     m_dlg->OnTimer(1);
     EXPECT_TRUE(m_dlg->hasFocus());
 }
@@ -101,11 +113,12 @@ TEST_P(KeyGateTest, SwallowsEveryKey) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, KeyGateTest,
                          ::testing::Values(KeyGateRow{"TitleMode", 0, CMainDlg::kTitleMode},
-                                           KeyGateRow{"PlayModeWithoutAGame", 1013, CMainDlg::kPlayMode}),
+                                           KeyGateRow{"PlayModeWithoutAGame", IDC_TITLE_START,
+                                                      CMainDlg::kPlayMode}),
                          [](const ::testing::TestParamInfo<KeyGateRow>& info) { return info.param.name; });
 
 TEST_F(WindowTest, CreateModeKeys) {
-    Click(1014);
+    Click(IDC_TITLE_CREATE);
     Key(Qt::Key_Left);
     EXPECT_EQ(m_dlg->m_board.m_nCursorX, 8);
     Key(Qt::Key_Up);
@@ -131,7 +144,7 @@ TEST_F(WindowTest, CreateModeKeys) {
 }
 
 TEST_F(WindowTest, TypedRepeatIsMarkedAtOnceAndDeleteClearsTheMarks) {
-    Click(1014);
+    Click(IDC_TITLE_CREATE);
     MoveTo(1, 4);
     Key(Qt::Key_5);
     MoveTo(7, 4);
@@ -147,7 +160,7 @@ TEST_F(WindowTest, TypedRepeatIsMarkedAtOnceAndDeleteClearsTheMarks) {
 }
 
 TEST_F(WindowTest, GivenCellsRefuseEditingButTheMarksAreRefreshed) {
-    Click(1014);
+    Click(IDC_TITLE_CREATE);
     m_dlg->m_board.SetDigit(0, 0, 3);
     m_dlg->m_board.SetGiven(0, 0, 1);
     m_dlg->m_board.SetDigit(5, 0, 3);  // a repeat nobody has checked yet
@@ -157,17 +170,17 @@ TEST_F(WindowTest, GivenCellsRefuseEditingButTheMarksAreRefreshed) {
 }
 
 TEST_F(WindowTest, EnterIsTheDefaultButtonAndEscapeEndsTheDialog) {
-    Click(1014);
+    Click(IDC_TITLE_CREATE);
     Key(Qt::Key_Return);
     EXPECT_EQ(m_dlg->m_nMode, CMainDlg::kTitleMode);
-    Click(1014);
+    Click(IDC_TITLE_CREATE);
     Key(Qt::Key_Escape);
     EXPECT_FALSE(m_dlg->isVisible());
     EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
 }
 
 TEST_F(WindowTest, TitleExitEndsTheDialogWithOk) {
-    Click(1016);
+    Click(IDC_TITLE_EXIT);
     EXPECT_FALSE(m_dlg->isVisible());
     EXPECT_EQ(m_dlg->result(), QDialog::Accepted);
 }

@@ -33,7 +33,7 @@ protected:
 TEST_F(MendsTest, TheEditorDrawsItsDigitsInTheirColours) {
     m_dlg->m_board.SetDigit(8, 8, 4);
     m_dlg->m_board.SetGiven(8, 8, 1);  // left given by a game
-    Click(1014);
+    Click(IDC_TITLE_CREATE);
     MoveTo(1, 4);
     Key(Qt::Key_5);
     const QImage image = Grab(m_dlg.get());
@@ -56,7 +56,7 @@ TEST_F(MendsTest, EscapeAndTheCloseButtonAskWhileAGameRuns) {
         EXPECT_TRUE(m_dlg->isVisible());
         EXPECT_TRUE(m_dlg->m_game.IsRunning());
     }
-    Click(1006);  // 止める acts at once
+    Click(IDC_GAME_STOP);  // 止める acts at once
     EXPECT_FALSE(m_dlg->m_game.IsRunning());
     m_questions.clear();
     CloseButton();  // no game, no edits: the window closes without a word
@@ -65,14 +65,14 @@ TEST_F(MendsTest, EscapeAndTheCloseButtonAskWhileAGameRuns) {
 }
 
 TEST_F(MendsTest, UnsavedEditsAskUntilSavedAndYesEnds) {
-    Click(1014);
+    Click(IDC_TITLE_CREATE);
     Key(Qt::Key_7);
     Key(Qt::Key_Escape);
     EXPECT_EQ(m_questions, std::vector<std::string>{"保存していない変更があります。終了しますか?"});
     EXPECT_TRUE(m_dlg->isVisible());
 
     m_nextFile = m_dir.File("puzzle.ini");
-    Click(1001);
+    Click(IDC_SAVE);
     m_questions.clear();
     Key(Qt::Key_Right);  // moving the cursor is no edit
     Key(Qt::Key_Escape);
@@ -82,7 +82,7 @@ TEST_F(MendsTest, UnsavedEditsAskUntilSavedAndYesEnds) {
 
 TEST_F(MendsTest, TheRealQuestionAnswersNoToEnter) {
     prompts::SetQuestionHook({});
-    Click(1014);
+    Click(IDC_TITLE_CREATE);
     Key(Qt::Key_3);
     QString shown;
     QTimer::singleShot(0, [&] {
@@ -106,18 +106,21 @@ TEST_F(MendsTest, TheRealQuestionAnswersNoToEnter) {
 
 TEST_F(MendsTest, TheFirstFrameShowsTheTitleScreenOnly) {
     // No tick of timer 0 has come yet.
-    for (int nID : {1013, 1014, 1015, 1016, 1019}) EXPECT_TRUE(Item(nID)->isVisible()) << nID;
-    for (int nID : {IDOK, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1017, 1018, 1020, 1021, 1022}) {
+    for (int nID : {IDC_TITLE_START, IDC_TITLE_CREATE, IDC_TITLE_SETTINGS, IDC_TITLE_EXIT, IDC_TITLE_PICTURE})
+        EXPECT_TRUE(Item(nID)->isVisible()) << nID;
+    for (int nID : {IDOK, IDC_SAVE, IDC_LOAD, IDC_CHECK, IDC_GAME_START, IDC_TIME, IDC_GAME_STOP, IDC_LEVEL1,
+                    IDC_LEVEL_GROUP, IDC_TIME_LABEL, IDC_STAGE_GROUP, IDC_RECORDS, IDC_STAGE1}) {
         EXPECT_FALSE(Item(nID)->isVisible()) << nID;
     }
-    EXPECT_EQ(Text(1005), QStringLiteral("---"));
+    EXPECT_EQ(Text(IDC_TIME), QStringLiteral("---"));
 }
 
 TEST_F(MendsTest, GroupBoxTitlesSitOnTheFrameWithTheRadiosInside) {
-    Click(1013);
+    Click(IDC_TITLE_START);
     const QImage image = Grab(m_dlg.get());
     const QColor window = m_dlg->palette().color(QPalette::Window);
-    for (auto [boxId, radioId] : {std::pair{1020, 1022}, std::pair{1017, 1007}}) {
+    for (auto [boxId, radioId] :
+         {std::pair{IDC_STAGE_GROUP, IDC_STAGE1}, std::pair{IDC_LEVEL_GROUP, IDC_LEVEL1}}) {
         const QRect box = Item(boxId)->geometry();
         const QRect radio = Item(radioId)->geometry();
         // The frame's top line, found in a column right of the title.
@@ -141,20 +144,21 @@ TEST_F(MendsTest, GroupBoxTitlesSitOnTheFrameWithTheRadiosInside) {
 }
 
 TEST_F(MendsTest, TheChosenRadiosStandOutWhileTheGameRuns) {
-    EnterPlayAndStart(1024, 1009);
-    ASSERT_FALSE(Item(1024)->isEnabled());
+    EnterPlayAndStart(IDC_STAGE1 + 2, IDC_LEVEL1 + 2);
+    ASSERT_FALSE(Item(IDC_STAGE1 + 2)->isEnabled());
     const QImage image = Grab(m_dlg.get());
     auto colourOf = [&](int nID) {
         const QRect r = Item(nID)->geometry();
         return image.pixelColor(r.left() + 3, r.center().y());
     };
-    for (auto [chosen, other] : {std::pair{1024, 1025}, std::pair{1009, 1010}}) {
+    for (auto [chosen, other] :
+         {std::pair{IDC_STAGE1 + 2, IDC_STAGE1 + 3}, std::pair{IDC_LEVEL1 + 2, IDC_LEVEL1 + 3}}) {
         const QColor a = colourOf(chosen), b = colourOf(other);
         const int distance =
             std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
         EXPECT_GT(distance, 120) << chosen << " " << a.name().toStdString() << " " << b.name().toStdString();
     }
-    Click(1006);
+    Click(IDC_GAME_STOP);
 }
 
 TEST_F(MendsTest, ACompletedBoardStaysOnShowUntilTheNextStartOrLeavingPlayMode) {
@@ -171,7 +175,7 @@ TEST_F(MendsTest, ACompletedBoardStaysOnShowUntilTheNextStartOrLeavingPlayMode) 
 
     m_dlg->OnTimer(0);
     Click(IDOK);
-    Click(1013);
+    Click(IDC_TITLE_START);
     image = Grab(m_dlg.get());
     EXPECT_TRUE(Blank(image, m_dlg->GetCellRect(gx, gy)));
 }

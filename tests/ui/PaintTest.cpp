@@ -12,14 +12,8 @@ const QColor kFrame(38, 38, 38);
 
 class PaintTest : public WindowTest {
 protected:
-    // The cell's rectangle as the board is laid out: blocks of a third, cells of a third of a block.
-    CRect Cell(int x, int y) {
-        const CRect rc = m_dlg->GetBoardRect();
-        const int w = rc.Width() / 3, h = rc.Height() / 3;
-        const int cw = w / 3, ch = h / 3;
-        const int left = rc.left + w * (x / 3) + cw * (x % 3), top = rc.top + h * (y / 3) + ch * (y % 3);
-        return CRect{left, top, left + cw, top + ch};
-    }
+    // A cell where the board paints it, at the template's size.
+    CRect Cell(int x, int y) { return m_dlg->GetGeometry().Cell(x, y); }
     QImage Grab() {
         QApplication::processEvents();
         return m_dlg->grab().toImage();
@@ -34,7 +28,7 @@ protected:
 };
 
 TEST_F(PaintTest, CursorAndConflictFramesLandOnTheirPixels) {
-    Click(1014);
+    Click(IDC_TITLE_CREATE);
     MoveTo(1, 4);
     Key(Qt::Key_5);
     MoveTo(7, 4);
@@ -74,15 +68,32 @@ TEST_F(PaintTest, DigitsShowOnlyWhileTheGameRunsInTheirColours) {
     QImage image = Grab();
     EXPECT_TRUE(Inside(image, Cell(gx, gy)).count(kCursor.rgb() & 0xFFFFFF));  // a given digit is red
 
-    Click(1006);
+    Click(IDC_GAME_STOP);
     image = Grab();
     EXPECT_EQ(Inside(image, Cell(gx, gy)), std::set<QRgb>{kBackground.rgb() & 0xFFFFFF});
 }
 
+// The board's frames are counted where no control covers the board area: none on the title screen, many in
+// the editor.
 TEST_F(PaintTest, TitleModePaintsNoBoard) {
-    const QImage image = Grab();
-    const CRect cell = Cell(4, 8);  // below the title picture, where the board would be
-    EXPECT_NE(image.pixelColor(cell.left, cell.top + 5), kFrame);
+    const auto framePixels = [&] {
+        const QImage image = Grab();
+        const CRect board = m_dlg->GetBoardRect();
+        int frames = 0;
+        for (int y = board.top; y < board.bottom; ++y) {
+            for (int x = board.left; x < board.right; ++x) {
+                bool covered = false;
+                for (QWidget* child : m_dlg->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    covered |=
+                        child->isVisible() && child != Item(IDC_BOARD) && child->geometry().contains(x, y);
+                frames += !covered && image.pixelColor(x, y) == kFrame;
+            }
+        }
+        return frames;
+    };
+    EXPECT_EQ(framePixels(), 0);
+    Click(IDC_TITLE_CREATE);
+    EXPECT_GT(framePixels(), 1000);
 }
 
 }  // namespace

@@ -49,11 +49,11 @@ protected:
 TEST_F(PlayerTest, ClicksMoveTheCursorOnlyWhereTheKeysAct) {
     ClickCell(3, 5);  // title mode
     EXPECT_EQ(m_dlg->m_board.m_nCursorX, 0);
-    Click(1013);
+    Click(IDC_TITLE_START);
     ClickCell(3, 5);  // play mode, no game
     EXPECT_EQ(m_dlg->m_board.m_nCursorX, 0);
     Click(IDOK);
-    Click(1014);
+    Click(IDC_TITLE_CREATE);
     ClickCell(3, 5);
     EXPECT_EQ(m_dlg->m_board.m_nCursorX, 3);
     EXPECT_EQ(m_dlg->m_board.m_nCursorY, 5);
@@ -95,11 +95,11 @@ TEST_F(PlayerTest, TheNumberPadActsAsTheDigitKeysAndDelete) {
     const int given = Digit(gx, gy);
     PadClick(given % 9 + 1);  // a given cell refuses
     EXPECT_EQ(Digit(gx, gy), given);
-    Click(1006);
+    Click(IDC_GAME_STOP);
 }
 
 TEST_F(PlayerTest, EscapeOrAClickOutsideClosesThePad) {
-    Click(1014);
+    Click(IDC_TITLE_CREATE);
     ClickCell(0, 0);
     ASSERT_TRUE(Pad()->isVisible());
     Key(Qt::Key_Escape);
@@ -116,12 +116,12 @@ TEST_F(PlayerTest, EscapeOrAClickOutsideClosesThePad) {
 
     ClickCell(0, 0);  // the cursor's cell
     ASSERT_TRUE(Pad()->isVisible());
-    Click(1003);  // a button outside closes the pad and still does its work
+    Click(IDC_CHECK);  // a button outside closes the pad and still does its work
     EXPECT_FALSE(Pad()->isVisible());
 }
 
 TEST_F(PlayerTest, TheRightClickKeepsItsMenuWithHelpBesideTheVersion) {
-    Click(1014);
+    Click(IDC_TITLE_CREATE);
     QStringList items;
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -161,7 +161,7 @@ TEST_F(PlayerTest, TheBestTimeCountsPlayingTimeOnly) {
 }
 
 TEST_F(PlayerTest, DigitsFollowThePhysicalKey) {
-    Click(1014);
+    Click(IDC_TITLE_CREATE);
     struct Case {
         const char* name;
         int key;
@@ -186,7 +186,7 @@ TEST_F(PlayerTest, DigitsFollowThePhysicalKey) {
 }
 
 TEST_F(PlayerTest, PencilMarksToggleDrawSmallAndGiveWayToADigit) {
-    Click(1014);
+    Click(IDC_TITLE_CREATE);
     QImage image = Grab(m_dlg.get());
     const CRect sign = m_dlg->GetPencilSignRect();
     const QColor off = image.pixelColor(sign.left + 2, sign.top + 2);
@@ -231,7 +231,7 @@ TEST_F(PlayerTest, PencilMarksToggleDrawSmallAndGiveWayToADigit) {
     Key(Qt::Key_N);
     Key(Qt::Key_5);
     m_nextFile = m_dir.File("marks.ini");
-    Click(1001);
+    Click(IDC_SAVE);
     CBoard saved;
     saved.LoadFromFile(*m_nextFile);
     EXPECT_EQ(saved.GetDigit(2, 0), 0);
@@ -266,12 +266,12 @@ TEST_F(PlayerTest, UndoAndRedoGoThroughTheRuleCheckAndTheGame) {
     EXPECT_EQ(Digit(x, y), 0);
     EXPECT_TRUE(Shows(Grab(m_dlg.get()), Cell(x, y), kBackground));
 
-    Click(1006);
+    Click(IDC_GAME_STOP);
     m_dlg->OnTimer(0);
-    Click(1004);  // a new game: nothing of the last one to undo
+    Click(IDC_GAME_START);  // a new game: nothing of the last one to undo
     ASSERT_TRUE(ServeUntil([this] { return m_dlg->m_game.IsRunning(); }));
     EXPECT_FALSE(m_dlg->m_midEnd.GetEditor().CanUndo());
-    Click(1006);
+    Click(IDC_GAME_STOP);
 }
 
 TEST_F(PlayerTest, PauseStopsTheClockHidesTheBoardAndIgnoresTheBoardKeys) {
@@ -284,7 +284,7 @@ TEST_F(PlayerTest, PauseStopsTheClockHidesTheBoardAndIgnoresTheBoardKeys) {
     EXPECT_TRUE(m_dlg->m_midEnd.GetEditor().IsPaused());
     m_clock.Set(70'000);
     m_dlg->OnTimer(0);
-    EXPECT_EQ(Text(1005), QStringLiteral("10 秒"));
+    EXPECT_EQ(Text(IDC_TIME), QStringLiteral("10 秒"));
 
     QImage image = Grab(m_dlg.get());
     EXPECT_FALSE(Shows(image, Cell(gx, gy), kGiven));
@@ -306,7 +306,7 @@ TEST_F(PlayerTest, PauseStopsTheClockHidesTheBoardAndIgnoresTheBoardKeys) {
     Key(Qt::Key_P);
     m_clock.Set(75'000);
     m_dlg->OnTimer(0);
-    EXPECT_EQ(Text(1005), QStringLiteral("15 秒"));
+    EXPECT_EQ(Text(IDC_TIME), QStringLiteral("15 秒"));
     EXPECT_TRUE(Shows(Grab(m_dlg.get()), Cell(gx, gy), kGiven));
 
     // Minimising pauses, and the game stays paused when the window comes back.
@@ -316,7 +316,7 @@ TEST_F(PlayerTest, PauseStopsTheClockHidesTheBoardAndIgnoresTheBoardKeys) {
     m_dlg->showNormal();
     QApplication::processEvents();
     EXPECT_TRUE(m_dlg->m_midEnd.GetEditor().IsPaused());
-    Click(1006);
+    Click(IDC_GAME_STOP);
     EXPECT_FALSE(m_dlg->m_midEnd.GetEditor().IsPaused());
 }
 
@@ -334,7 +334,7 @@ TEST_F(PlayerTest, HelpFromF1AltHAndTheShortcutsWorkBeforeAGame) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.get()));
 
     // A whole game from the keyboard: Alt+S into play mode, Alt+3 and Alt+L to choose, Alt+S to start.
-    EXPECT_EQ(Item(1013)->toolTip(), QStringLiteral("Alt+S"));
+    EXPECT_EQ(Item(IDC_TITLE_START)->toolTip(), QStringLiteral("Alt+S"));
     Key(Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(m_dlg->m_nMode, CMainDlg::kPlayMode);
     Key(Qt::Key_3, Qt::AltModifier);

@@ -42,39 +42,41 @@ TEST_F(PuzzleChoiceTest, SettingsDialogKeepsTheChoiceOnOkOnly) {
         const QRect ok = Control<QWidget>(&dialog, IDOK)->geometry();
         EXPECT_EQ(ok, dialog.MapDialogRect(134, 153, 50, 23));
         EXPECT_EQ(dialog.size(), dialog.MapDialogRect(0, 0, 191, 183).size());
-        for (int nID : {1040, 1041, 1042, 1043})
+        for (int nID : {IDC_PUZZLE_GROUP, IDC_PUZZLE_CLASSIC, IDC_PUZZLE_UNIQUE, IDC_SHUFFLE})
             EXPECT_LT(Control<QWidget>(&dialog, nID)->geometry().bottom(), ok.top());
-        EXPECT_EQ(Control<QRadioButton>(&dialog, 1041)->text(), QStringLiteral("いつもの問題"));
-        EXPECT_EQ(Control<QRadioButton>(&dialog, 1042)->text(), QStringLiteral("解が一つの問題"));
-        EXPECT_EQ(Control<QCheckBox>(&dialog, 1043)->text(), QStringLiteral("毎回ちがう盤面"));
+        EXPECT_EQ(Control<QRadioButton>(&dialog, IDC_PUZZLE_CLASSIC)->text(), QStringLiteral("いつもの問題"));
+        EXPECT_EQ(Control<QRadioButton>(&dialog, IDC_PUZZLE_UNIQUE)->text(),
+                  QStringLiteral("解が一つの問題"));
+        EXPECT_EQ(Control<QCheckBox>(&dialog, IDC_SHUFFLE)->text(), QStringLiteral("毎回ちがう盤面"));
     }
     auto choose = [](Qt::Key close) {
         return [close](QWidget* dialog) {
-            EXPECT_TRUE(Control<QRadioButton>(dialog, 1041)->isChecked());  // the default
-            EXPECT_FALSE(Control<QCheckBox>(dialog, 1043)->isChecked());
+            EXPECT_TRUE(Control<QRadioButton>(dialog, IDC_PUZZLE_CLASSIC)->isChecked());  // the default
+            EXPECT_FALSE(Control<QCheckBox>(dialog, IDC_SHUFFLE)->isChecked());
             // On the round button and the box themselves: the rest of their rectangles takes no click.
-            QTest::mouseClick(Control<QRadioButton>(dialog, 1042), Qt::LeftButton, {}, QPoint(6, 6));
-            QTest::mouseClick(Control<QCheckBox>(dialog, 1043), Qt::LeftButton, {}, QPoint(6, 6));
+            QTest::mouseClick(Control<QRadioButton>(dialog, IDC_PUZZLE_UNIQUE), Qt::LeftButton, {},
+                              QPoint(6, 6));
+            QTest::mouseClick(Control<QCheckBox>(dialog, IDC_SHUFFLE), Qt::LeftButton, {}, QPoint(6, 6));
             if (close == Qt::Key_Return)
                 QTest::mouseClick(Control<QWidget>(dialog, IDOK), Qt::LeftButton);
             else
                 QTest::keyClick(dialog, close);
         };
     };
-    AnswerModal(choose(Qt::Key_Escape), [&] { Click(1015); });
+    AnswerModal(choose(Qt::Key_Escape), [&] { Click(IDC_TITLE_SETTINGS); });
     EXPECT_EQ(m_dlg->m_dealOptions, DealOptions{});
     EXPECT_FALSE(FileExists(m_dir.File("Setting.ini")));
-    AnswerModal(choose(Qt::Key_Return), [&] { Click(1015); });
+    AnswerModal(choose(Qt::Key_Return), [&] { Click(IDC_TITLE_SETTINGS); });
     EXPECT_EQ(m_dlg->m_dealOptions, (DealOptions{PuzzleKind::Unique, true}));
 
     // Shown again as kept, and written to "Setting.ini" at once; saving the records keeps them.
     AnswerModal(
         [](QWidget* dialog) {
-            EXPECT_TRUE(Control<QRadioButton>(dialog, 1042)->isChecked());
-            EXPECT_TRUE(Control<QCheckBox>(dialog, 1043)->isChecked());
+            EXPECT_TRUE(Control<QRadioButton>(dialog, IDC_PUZZLE_UNIQUE)->isChecked());
+            EXPECT_TRUE(Control<QCheckBox>(dialog, IDC_SHUFFLE)->isChecked());
             QTest::keyClick(dialog, Qt::Key_Escape);
         },
-        [&] { Click(1015); });
+        [&] { Click(IDC_TITLE_SETTINGS); });
     EXPECT_EQ(ReadText(m_dir.File("Setting.ini")), "[Option]\nPuzzle=1\nShuffle=1\n");
     ASSERT_TRUE(g_records.Save());
     EXPECT_NE(ReadText(m_dir.File("Setting.ini")).find("[Option]\nPuzzle=1\nShuffle=1\n"), std::string::npos);
@@ -96,18 +98,18 @@ TEST_F(PuzzleChoiceTest, SettingsDialogOpensWithTheFocusOnOk) {
                 QTest::keyClick(dialog->focusWidget(), key);
                 QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
             },
-            [&] { Click(1015); });
+            [&] { Click(IDC_TITLE_SETTINGS); });
         EXPECT_EQ(m_dlg->m_dealOptions, DealOptions{}) << key;
     }
     AnswerModal([](QWidget* dialog) { QTest::keyClick(dialog->focusWidget(), Qt::Key_Space); },
-                [&] { Click(1015); });
+                [&] { Click(IDC_TITLE_SETTINGS); });
 }
 
 TEST_F(PuzzleChoiceTest, GameDealsByTheChoiceAndShowsItsRecords) {
     m_dlg->m_dealOptions.kind = PuzzleKind::Unique;
     g_records.SetBest(0, 77);
     g_records.SetBestOf(1, 0, 55);
-    EnterPlayAndStart(1023, 1007);
+    EnterPlayAndStart(IDC_STAGE1 + 1, IDC_LEVEL1);
     solver::Grid puzzle{};
     {
         auto lock = m_dlg->m_game.LockBoard();
@@ -116,18 +118,18 @@ TEST_F(PuzzleChoiceTest, GameDealsByTheChoiceAndShowsItsRecords) {
     EXPECT_EQ(solver::CountSolutions(puzzle), 1);
     EXPECT_EQ(solver::CountBlanks(puzzle), solver::GetDealTarget(0).nBlanks);
     m_dlg->repaint();
-    EXPECT_TRUE(Text(1021).startsWith(QStringLiteral("解が一つの問題\nLevel1:55秒\n")))
-        << Text(1021).toStdString();
+    EXPECT_TRUE(Text(IDC_RECORDS).startsWith(QStringLiteral("解が一つの問題\nLevel1:55秒\n")))
+        << Text(IDC_RECORDS).toStdString();
 
     m_dlg->m_dealOptions.kind = PuzzleKind::Classic;
     m_dlg->repaint();
-    EXPECT_TRUE(Text(1021).startsWith(QStringLiteral("ハイスコア\nLevel1:77秒\n")))
-        << Text(1021).toStdString();
+    EXPECT_TRUE(Text(IDC_RECORDS).startsWith(QStringLiteral("ハイスコア\nLevel1:77秒\n")))
+        << Text(IDC_RECORDS).toStdString();
 }
 
 class ExamineTest : public WindowTest {
 protected:
-    ExamineTest() { Click(1014); }
+    ExamineTest() { Click(IDC_TITLE_CREATE); }
 
     void SetBoard(const std::string& line) {
         auto lock = m_dlg->m_game.LockBoard();

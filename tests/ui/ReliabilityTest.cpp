@@ -17,17 +17,18 @@ class ReliabilityTest : public WindowTest {};
 
 TEST_F(ReliabilityTest, GamesEndedEveryWhichWayNeverHangOrCrash) {
     std::mt19937 random(1215);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(20);  // well inside CTest's 60 s
     int rounds = 0;
     for (; rounds < 300 && std::chrono::steady_clock::now() < deadline; ++rounds) {
         if (!m_dlg) {
             m_dlg = std::make_unique<CMainDlg>();
             m_dlg->Create();
         }
-        Click(1013);
-        Click(1022 + static_cast<int>(random() % 10));
-        Click(1007 + static_cast<int>(random() % 5));
-        Click(1004);
+        Click(IDC_TITLE_START);
+        Click(IDC_STAGE1 + static_cast<int>(random() % 10));
+        Click(IDC_LEVEL1 + static_cast<int>(random() % 5));
+        Click(IDC_GAME_START);
         if (random() % 2) {
             ASSERT_TRUE(ServeUntil([this] { return m_dlg->m_game.IsRunning(); })) << rounds;
         }
@@ -50,7 +51,7 @@ TEST_F(ReliabilityTest, GamesEndedEveryWhichWayNeverHangOrCrash) {
         const unsigned ending = random() % 4;
         switch (ending) {
             case 0:
-                Click(1006);
+                Click(IDC_GAME_STOP);
                 break;
             case 1:
                 m_dlg->OnGameStop();
@@ -78,18 +79,18 @@ TEST_F(ReliabilityTest, GamesEndedEveryWhichWayNeverHangOrCrash) {
 }
 
 TEST_F(ReliabilityTest, WholeSessionFromTitleToQuit) {
-    Click(1014);
+    Click(IDC_TITLE_CREATE);
     MoveTo(3, 3);
     Key(Qt::Key_4);
     m_nextFile = m_dir.File("made.ini");
-    Click(1001);
+    Click(IDC_SAVE);
     Key(Qt::Key_Delete);
-    Click(1002);
+    Click(IDC_LOAD);
     EXPECT_EQ(m_dlg->m_board.GetDigit(3, 3), 4);
-    Click(1003);
+    Click(IDC_CHECK);
     Click(IDOK);
 
-    EnterPlayAndStart(1023, 1008);
+    EnterPlayAndStart(IDC_STAGE1 + 1, IDC_LEVEL1 + 1);
     m_clock.Set(12'000);
     m_dlg->OnTimer(0);
     for (int y = 0; y < 9; ++y)
@@ -102,7 +103,7 @@ TEST_F(ReliabilityTest, WholeSessionFromTitleToQuit) {
     ASSERT_TRUE(ServeUntil([this] { return !m_dlg->m_game.IsRunning(); }));
     EXPECT_EQ(g_records.GetBest(1), 12);
     Click(IDOK);
-    Click(1016);
+    Click(IDC_TITLE_EXIT);
     EXPECT_FALSE(m_dlg->isVisible());
     EXPECT_TRUE(g_records.Save());
     EXPECT_NE(ReadText(m_dir.File("Setting.ini")).find("Score2=12\n"), std::string::npos);
@@ -119,17 +120,17 @@ TEST_F(ReliabilityTest, BadStageFilesNeverCrashAGame) {
         "111111111\n")
         .SaveToFile(m_dir.File("data/stage5.ini"));
     std::filesystem::remove(m_dir.File("data/stage6.ini"));
-    Click(1013);
+    Click(IDC_TITLE_START);
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_NE(m_messages[0].find("stage6.ini"), std::string::npos);
     for (int stage = 1; stage <= 5; ++stage) {
-        Click(1022 + stage);
-        Click(1011);
-        Click(1004);
+        Click(IDC_STAGE1 + stage);
+        Click(IDC_LEVEL5);
+        Click(IDC_GAME_START);
         ASSERT_TRUE(ServeUntil([this] { return m_dlg->m_game.IsRunning(); })) << stage;
         for (Qt::Key key : {Qt::Key_5, Qt::Key_Right, Qt::Key_Space, Qt::Key_Delete}) Key(key);
         m_dlg->OnTimer(0);
-        Click(1006);
+        Click(IDC_GAME_STOP);
         m_dlg->OnTimer(0);
         EXPECT_FALSE(m_dlg->m_game.IsRunning());
     }
@@ -139,7 +140,7 @@ TEST_F(ReliabilityTest, BadStageFilesNeverCrashAGame) {
 TEST_F(ReliabilityTest, RefusedStageFileIsToldAndNeverHangsTheWindow) {
     std::filesystem::remove(m_dir.File("data/stage7.ini"));
     ASSERT_EQ(::mkfifo(m_dir.File("data/stage7.ini").c_str(), 0644), 0);  // no writer: a read would block
-    Click(1013);
+    Click(IDC_TITLE_START);
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0], "ステージファイルを読み込めませんでした:\n" + m_dir.File("data/stage7.ini") +
                                  "\n通常のファイルではありません。");
@@ -151,7 +152,8 @@ TEST_F(ReliabilityTest, RecordsThatCannotBeSavedAtExitAreToldWithTheirPath) {
     WriteText(m_dir.File("blocker"), "x");
     platform::SetExecutableDirectoryForTesting(m_dir.File("blocker"));
     AnswerModals([](QDialog& dialog) {
-        QTest::mouseClick(dialog.findChild<QAbstractButton*>(QStringLiteral("ctl1016")), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QAbstractButton*>(QStringLiteral("ctl%1").arg(IDC_TITLE_EXIT)),
+                          Qt::LeftButton);
     });
     CPuzzleApp app;
     EXPECT_EQ(app.InitInstance(), 0);

@@ -29,24 +29,25 @@ TEST_F(ResizeTest, TemplateSizeIsTheDefaultAndTheLeast) {
 
 TEST_F(ResizeTest, ControlsFontsAndBoardScaleTogether) {
     const QSize base = m_dlg->size();
-    Click(1013);
+    Click(IDC_TITLE_START);
     m_dlg->OnTimer(0);
-    const QRect start = Item(1004)->geometry();
-    const QRect board = Item(1000)->geometry();
+    const QRect start = Item(IDC_GAME_START)->geometry();
+    const QRect board = Item(IDC_BOARD)->geometry();
     const double points = m_dlg->font().pointSizeF();
 
     // Twice as wide and twice as high: everything doubles.
     ResizeTo(base * 2);
     EXPECT_DOUBLE_EQ(m_dlg->GetScale(), 2.0);
-    const QRect big = Item(1004)->geometry();
+    const QRect big = Item(IDC_GAME_START)->geometry();
     EXPECT_NEAR(big.left(), 2 * start.left(), 1);
     EXPECT_NEAR(big.top(), 2 * start.top(), 1);
     EXPECT_NEAR(big.width(), 2 * start.width(), 1);
     EXPECT_NEAR(big.height(), 2 * start.height(), 1);
-    EXPECT_DOUBLE_EQ(Item(1004)->font().pointSizeF(), 2 * points);
-    for (int nID : {1022, 1031, 1007, 1011})  // the radios' labels too, which have a style of their own
+    EXPECT_DOUBLE_EQ(Item(IDC_GAME_START)->font().pointSizeF(), 2 * points);
+    for (int nID : {IDC_STAGE1, IDC_STAGE10, IDC_LEVEL1,
+                    IDC_LEVEL5})  // the radios' labels too, which have a style of their own
         EXPECT_DOUBLE_EQ(Item(nID)->font().pointSizeF(), 2 * points) << nID;
-    EXPECT_NEAR(Item(1000)->geometry().width(), 2 * board.width(), 1);
+    EXPECT_NEAR(Item(IDC_BOARD)->geometry().width(), 2 * board.width(), 1);
 
     // The board is painted at the new size: the cursor's frame on the first cell, scaled, with a wider pen.
     const QImage image = m_dlg->grab().toImage();
@@ -59,12 +60,12 @@ TEST_F(ResizeTest, ControlsFontsAndBoardScaleTogether) {
     // Wider than the proportions allow: the height decides, and the layout sits in the middle.
     ResizeTo(QSize(base.width() * 3, base.height() * 2));
     EXPECT_DOUBLE_EQ(m_dlg->GetScale(), 2.0);
-    EXPECT_NEAR(Item(1004)->geometry().left(), base.width() / 2 + 2 * start.left(), 1);
-    EXPECT_NEAR(Item(1004)->geometry().top(), 2 * start.top(), 1);
+    EXPECT_NEAR(Item(IDC_GAME_START)->geometry().left(), base.width() / 2 + 2 * start.left(), 1);
+    EXPECT_NEAR(Item(IDC_GAME_START)->geometry().top(), 2 * start.top(), 1);
 
     // Back to the template size: back to the template layout.
     ResizeTo(base);
-    EXPECT_EQ(Item(1004)->geometry(), start);
+    EXPECT_EQ(Item(IDC_GAME_START)->geometry(), start);
     EXPECT_DOUBLE_EQ(m_dlg->font().pointSizeF(), points);
 }
 
@@ -72,8 +73,8 @@ TEST_F(ResizeTest, ControlsFontsAndBoardScaleTogether) {
 // and a second click opens the number pad beside that cell.
 TEST_F(ResizeTest, ClicksLandOnTheCellsOfTheGrownBoard) {
     const QSize base = m_dlg->size();
-    Click(1014);  // create mode: the board takes clicks at any time
-    const QRect board = Item(1000)->geometry();
+    Click(IDC_TITLE_CREATE);  // create mode: the board takes clicks at any time
+    const QRect board = Item(IDC_BOARD)->geometry();
     ResizeTo(base * 2);
     for (const auto& [x, y] : {std::pair{7, 2}, std::pair{1, 8}, std::pair{4, 4}}) {
         SCOPED_TRACE(testing::Message() << "cell " << x << "," << y);

@@ -89,12 +89,12 @@ protected:
         while (m_dlg->m_board.m_nCursorY != y) Key(Qt::Key_Down);
     }
 
-    void EnterPlayAndStart(int stageButton = 1022, int levelButton = 1007) {
-        Click(1013);
+    void EnterPlayAndStart(int stageButton = IDC_STAGE1, int levelButton = IDC_LEVEL1) {
+        Click(IDC_TITLE_START);
         m_dlg->OnTimer(0);
         Click(stageButton);
         Click(levelButton);
-        Click(1004);
+        Click(IDC_GAME_START);
         ASSERT_TRUE(ServeUntil([this] { return m_dlg->m_game.IsRunning(); }));
         std::atomic<bool> dealt{false};
         m_dlg->m_game.PostTask([&] { dealt = true; });  // runs after the deal and the clock's start

@@ -11,6 +11,25 @@ namespace {
 
 constexpr std::uint16_t kAll = 0x1FF;
 
+// Debian's amd64 baseline has no population-count instruction: std::popcount and std::has_single_bit become
+// library calls there. A table of the 512 candidate sets and a bit trick do without.
+struct BitCounts {
+    std::uint8_t n[512];
+    constexpr BitCounts() : n() {
+        for (int i = 1; i < 512; ++i) n[i] = static_cast<std::uint8_t>(n[i >> 1] + (i & 1));
+    }
+};
+constexpr BitCounts kBitCounts;
+
+inline int CountBits(std::uint16_t bits) {
+    return kBitCounts.n[bits];
+}
+
+// True for exactly one bit; false for none.
+inline bool SingleBit(std::uint16_t bits) {
+    return bits != 0 && (bits & (bits - 1)) == 0;
+}
+
 struct State {
     std::uint16_t cand[81];      // candidates; a placed cell keeps its one bit
     std::uint16_t unitDone[27];  // digits placed in each unit
@@ -41,7 +60,7 @@ public:
         if (s.placed[nCell]) return s.cand[nCell] != (1u << (nDigit - 1));
         s.cand[nCell] &= static_cast<std::uint16_t>(~(1u << (nDigit - 1)));
         if (s.cand[nCell] == 0) return false;
-        if (std::has_single_bit(s.cand[nCell])) m_stack[m_nTop++] = static_cast<std::uint8_t>(nCell);
+        if (SingleBit(s.cand[nCell])) m_stack[m_nTop++] = static_cast<std::uint8_t>(nCell);
         return true;
     }
 
@@ -58,7 +77,7 @@ public:
         int best = -1, bestCount = 10;
         for (int c = 0; c < 81; ++c) {
             if (s.placed[c]) continue;
-            const int n = std::popcount(s.cand[c]);
+            const int n = CountBits(s.cand[c]);
             if (n < bestCount) {
                 best = c, bestCount = n;
                 if (n == 2) break;
@@ -88,7 +107,7 @@ private:
             if (s.placed[p]) return false;
             s.cand[p] &= static_cast<std::uint16_t>(~bit);
             if (s.cand[p] == 0) return false;
-            if (std::has_single_bit(s.cand[p])) m_stack[m_nTop++] = p;
+            if (SingleBit(s.cand[p])) m_stack[m_nTop++] = p;
         }
         return true;
     }

@@ -30,6 +30,33 @@ inline bool SingleBit(std::uint16_t bits) {
     return bits != 0 && (bits & (bits - 1)) == 0;
 }
 
+// The grid's units and peers as constant tables the compiler sees, so that a placement reads them directly.
+struct Tables {
+    std::uint8_t units[27][9];
+    std::uint8_t unitsOf[81][3];
+    std::uint8_t peers[81][20];
+    std::uint32_t unitMask[81];  // the cell's three units as bits 0..26
+    constexpr Tables() : units(), unitsOf(), peers(), unitMask() {
+        for (int c = 0; c < 81; ++c) {
+            const int y = c / 9, x = c % 9, b = (y / 3) * 3 + x / 3;
+            const int of[3] = {y, 9 + x, 18 + b};
+            for (int k = 0; k < 3; ++k) {
+                unitsOf[c][k] = static_cast<std::uint8_t>(of[k]);
+                unitMask[c] |= 1u << of[k];
+            }
+            units[y][x] = units[9 + x][y] = static_cast<std::uint8_t>(c);
+            units[18 + b][(y % 3) * 3 + x % 3] = static_cast<std::uint8_t>(c);
+            int n = 0;
+            for (int p = 0; p < 81; ++p) {
+                const int py = p / 9, px = p % 9;
+                if (p != c && (py == y || px == x || (py / 3 == y / 3 && px / 3 == x / 3)))
+                    peers[c][n++] = static_cast<std::uint8_t>(p);
+            }
+        }
+    }
+};
+constexpr Tables kTables;
+
 struct State {
     std::uint16_t cand[81];      // candidates; a placed cell keeps its one bit
     std::uint16_t unitDone[27];  // digits placed in each unit
@@ -94,7 +121,7 @@ public:
 
 private:
     bool Place(State& s, int c, std::uint16_t bit) {
-        const Topology& t = GetTopology();
+        const Tables& t = kTables;
         s.cand[c] = bit;
         s.placed[c] = 1;
         --s.nLeft;
@@ -123,7 +150,7 @@ private:
 
     // Naked singles, then hidden singles, until neither places anything.
     bool Propagate(State& s) {
-        const Topology& t = GetTopology();
+        const Tables& t = kTables;
         for (;;) {
             if (!PlaceSingles(s)) return false;
             if (s.nLeft == 0) return true;

@@ -74,6 +74,7 @@ public:
         for (auto& done : s.unitDone) done = 0;
         s.nLeft = 81;
         m_nTop = 0;
+        m_dirty = 0;
         for (int c = 0; c < 81; ++c) {
             if (puzzle[c] == 0) continue;
             const std::uint16_t bit = static_cast<std::uint16_t>(1u << (puzzle[c] - 1));
@@ -87,6 +88,7 @@ public:
         if (s.placed[nCell]) return s.cand[nCell] != (1u << (nDigit - 1));
         s.cand[nCell] &= static_cast<std::uint16_t>(~(1u << (nDigit - 1)));
         if (s.cand[nCell] == 0) return false;
+        m_dirty |= kTables.unitMask[nCell];
         if (SingleBit(s.cand[nCell])) m_stack[m_nTop++] = static_cast<std::uint8_t>(nCell);
         return true;
     }
@@ -113,6 +115,7 @@ public:
         for (std::uint16_t bits = s.cand[best]; bits && m_nFound < m_nLimit; bits &= bits - 1) {
             State next = s;
             m_nTop = 0;
+            m_dirty = 0;
             if (Place(next, best, static_cast<std::uint16_t>(bits & -bits))) Run(next);
         }
     }
@@ -125,6 +128,7 @@ private:
         s.cand[c] = bit;
         s.placed[c] = 1;
         --s.nLeft;
+        m_dirty |= t.unitMask[c];
         for (std::uint8_t u : t.unitsOf[c]) {
             if (s.unitDone[u] & bit) return false;
             s.unitDone[u] |= bit;
@@ -134,6 +138,7 @@ private:
             if (s.placed[p]) return false;
             s.cand[p] &= static_cast<std::uint16_t>(~bit);
             if (s.cand[p] == 0) return false;
+            m_dirty |= t.unitMask[p];
             if (SingleBit(s.cand[p])) m_stack[m_nTop++] = p;
         }
         return true;
@@ -148,36 +153,30 @@ private:
         return true;
     }
 
-    // Naked singles, then hidden singles, until neither places anything.
+    // Naked singles, then hidden singles in the units whose candidates changed, until neither is left. A
+    // unit whose candidates did not change holds no hidden single that was not placed before.
     bool Propagate(State& s) {
         const Tables& t = kTables;
         for (;;) {
             if (!PlaceSingles(s)) return false;
-            if (s.nLeft == 0) return true;
-            bool progress = false;
-            for (int u = 0; u < 27; ++u) {
-                if (s.unitDone[u] == kAll) continue;
-                std::uint16_t once = 0, twice = 0;
-                for (std::uint8_t c : t.units[u]) {
-                    twice |= once & s.cand[c];
-                    once |= s.cand[c];
-                }
-                if (once != kAll) return false;
-                std::uint16_t hidden = once & ~twice & ~s.unitDone[u];
-                while (hidden) {
-                    const std::uint16_t bit = static_cast<std::uint16_t>(hidden & -hidden);
-                    hidden &= hidden - 1;
-                    for (std::uint8_t c : t.units[u]) {
-                        if (s.cand[c] & bit) {
-                            if (!Place(s, c, bit)) return false;
-                            break;
-                        }
-                    }
-                    progress = true;
-                }
-                if (m_nTop > 0 && !PlaceSingles(s)) return false;
+            if (s.nLeft == 0 || m_dirty == 0) return true;
+            const int u = std::countr_zero(m_dirty);
+            m_dirty &= m_dirty - 1;
+            if (s.unitDone[u] == kAll) continue;
+            std::uint16_t once = 0, twice = 0;
+            for (std::uint8_t c : t.units[u]) {
+                twice |= once & s.cand[c];
+                once |= s.cand[c];
             }
-            if (!progress && m_nTop == 0) return true;
+            if (once != kAll) return false;
+            for (std::uint16_t hidden = once & ~twice & ~s.unitDone[u]; hidden; hidden &= hidden - 1) {
+                const std::uint16_t bit = static_cast<std::uint16_t>(hidden & -hidden);
+                int cell = -1;
+                for (std::uint8_t c : t.units[u])
+                    if (s.cand[c] & bit) cell = c;
+                // An earlier hidden single of this unit may have taken the digit's only cell.
+                if (cell < 0 || s.placed[cell] || !Place(s, cell, bit)) return false;
+            }
         }
     }
 
@@ -185,6 +184,7 @@ private:
     Grid* m_pFirst;
     int m_nFound = 0;
     int m_nTop = 0;
+    std::uint32_t m_dirty = 0;  // units whose candidates changed since they were last scanned
     std::uint8_t m_stack[81 * 9];
 };
 

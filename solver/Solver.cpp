@@ -1,6 +1,7 @@
 // A depth-first search over candidate bitmasks: every placement strikes its digit from the 20 peers, cells
 // left with one candidate and digits left with one place in a unit are placed at once, and the search
-// branches on the cell with the fewest candidates.
+// branches on a cell with two candidates, else on a digit with two places in a unit, else on the cell with the
+// fewest candidates.
 #include "solver/Solver.h"
 
 #include <bit>
@@ -112,17 +113,44 @@ public:
                 if (n == 2) break;
             }
         }
-        for (std::uint16_t bits = s.cand[best]; bits && m_nFound < m_nLimit; bits &= bits - 1) {
-            State next = s;
-            m_nTop = 0;
-            m_dirty = 0;
-            if (Place(next, best, static_cast<std::uint16_t>(bits & -bits))) Run(next);
-        }
+        if (bestCount > 2 && BranchOnDigit(s)) return;
+        for (std::uint16_t bits = s.cand[best]; bits && m_nFound < m_nLimit; bits &= bits - 1)
+            Try(s, best, static_cast<std::uint16_t>(bits & -bits));
     }
 
     int Found() const { return m_nFound; }
 
 private:
+    // Searches below s with the digit placed in the cell.
+    void Try(const State& s, int c, std::uint16_t bit) {
+        State next = s;
+        m_nTop = 0;
+        m_dirty = 0;
+        if (Place(next, c, bit)) Run(next);
+    }
+
+    // With no cell down to two candidates, a digit with two places left in a unit splits the search in two
+    // as well: it goes in one place or the other. False when no digit has two places.
+    bool BranchOnDigit(const State& s) {
+        const Tables& t = kTables;
+        for (int u = 0; u < 27; ++u) {
+            if (s.unitDone[u] == kAll) continue;
+            std::uint16_t once = 0, twice = 0, thrice = 0;
+            for (std::uint8_t c : t.units[u]) {
+                thrice |= twice & s.cand[c];
+                twice |= once & s.cand[c];
+                once |= s.cand[c];
+            }
+            const std::uint16_t two = twice & ~thrice & ~s.unitDone[u];
+            if (two == 0) continue;
+            const std::uint16_t bit = static_cast<std::uint16_t>(two & -two);
+            for (std::uint8_t c : t.units[u])
+                if ((s.cand[c] & bit) && m_nFound < m_nLimit) Try(s, c, bit);
+            return true;
+        }
+        return false;
+    }
+
     bool Place(State& s, int c, std::uint16_t bit) {
         const Tables& t = kTables;
         s.cand[c] = bit;

@@ -1,7 +1,7 @@
 // A depth-first search over candidate bitmasks: every placement strikes its digit from the 20 peers, cells
 // left with one candidate and digits left with one place in a unit are placed at once, and the search
-// branches on a cell with two candidates, else on a digit with two places in a unit, else on the cell with the
-// fewest candidates.
+// branches on a cell with two candidates, else on a digit with two places in a unit, else on the cell with
+// the fewest candidates.
 #include "solver/Solver.h"
 
 #include <bit>
@@ -96,22 +96,31 @@ public:
 
     // Counts solutions below this state; stops once the limit is reached.
     void Run(State& s) {
-        if (!Propagate(s)) return;
-        if (s.nLeft == 0) {
-            if (m_nFound++ == 0 && m_pFirst) {
-                for (int c = 0; c < 81; ++c)
-                    (*m_pFirst)[c] = static_cast<std::uint8_t>(std::countr_zero(s.cand[c]) + 1);
-            }
-            return;
-        }
         int best = -1, bestCount = 10;
-        for (int c = 0; c < 81; ++c) {
-            if (s.placed[c]) continue;
-            const int n = CountBits(s.cand[c]);
-            if (n < bestCount) {
-                best = c, bestCount = n;
-                if (n == 2) break;
+        for (;;) {
+            if (!Propagate(s)) return;
+            if (s.nLeft == 0) {
+                if (m_nFound++ == 0 && m_pFirst) {
+                    for (int c = 0; c < 81; ++c)
+                        (*m_pFirst)[c] = static_cast<std::uint8_t>(std::countr_zero(s.cand[c]) + 1);
+                }
+                return;
             }
+            best = -1, bestCount = 10;
+            for (int c = 0; c < 81; ++c) {
+                if (s.placed[c]) continue;
+                const int n = CountBits(s.cand[c]);
+                if (n < bestCount) {
+                    best = c, bestCount = n;
+                    if (n == 2) break;
+                }
+            }
+            // A cell with two candidates is a cheap enough branch; otherwise locked digits may narrow the
+            // board.
+            if (bestCount == 2) break;
+            const int locked = LockedCandidates(s);
+            if (locked < 0) return;
+            if (locked == 0) break;
         }
         if (bestCount > 2 && BranchOnDigit(s)) return;
         for (std::uint16_t bits = s.cand[best]; bits && m_nFound < m_nLimit; bits &= bits - 1)
@@ -149,6 +158,62 @@ private:
             return true;
         }
         return false;
+    }
+
+    // Strikes digits from a cell; false when that leaves it none or strikes a placed digit.
+    bool Strike(State& s, int c, std::uint16_t bits) {
+        if (!(s.cand[c] & bits)) return true;
+        if (s.placed[c]) return false;
+        s.cand[c] &= static_cast<std::uint16_t>(~bits);
+        if (s.cand[c] == 0) return false;
+        m_dirty |= kTables.unitMask[c];
+        if (SingleBit(s.cand[c])) m_stack[m_nTop++] = static_cast<std::uint8_t>(c);
+        return true;
+    }
+
+    // Pointing and box-line reduction over the 54 places where a row or column meets a box: a digit of a box
+    // confined to one line leaves the rest of the line, a digit of a line confined to one box leaves the rest
+    // of the box. 1 when it struck something, 0 when not, -1 on a contradiction. The segments are read once
+    // per band, so later strikes of the same band work from candidates that may since have shrunk: what
+    // they conclude still holds.
+    int LockedCandidates(State& s) {
+        int result = 0;
+        for (int dir = 0; dir < 2; ++dir)
+            for (int band = 0; band < 3; ++band) {
+                int cells[3][3][3];  // [line in the band][box in the band][cell of the segment]
+                std::uint16_t seg[3][3];
+                for (int i = 0; i < 3; ++i)
+                    for (int j = 0; j < 3; ++j) {
+                        seg[i][j] = 0;
+                        for (int k = 0; k < 3; ++k) {
+                            const int line = band * 3 + i, across = j * 3 + k;
+                            const int c = dir == 0 ? line * 9 + across : across * 9 + line;
+                            cells[i][j][k] = c;
+                            seg[i][j] |= s.cand[c];
+                        }
+                    }
+                for (int i = 0; i < 3; ++i)
+                    for (int j = 0; j < 3; ++j) {
+                        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3, j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+                        const std::uint16_t pointing = seg[i][j] & ~(seg[i1][j] | seg[i2][j]);
+                        const std::uint16_t claiming = seg[i][j] & ~(seg[i][j1] | seg[i][j2]);
+                        if (pointing & (seg[i][j1] | seg[i][j2])) {
+                            for (int k = 0; k < 3; ++k)
+                                if (!Strike(s, cells[i][j1][k], pointing) ||
+                                    !Strike(s, cells[i][j2][k], pointing))
+                                    return -1;
+                            result = 1;
+                        }
+                        if (claiming & (seg[i1][j] | seg[i2][j])) {
+                            for (int k = 0; k < 3; ++k)
+                                if (!Strike(s, cells[i1][j][k], claiming) ||
+                                    !Strike(s, cells[i2][j][k], claiming))
+                                    return -1;
+                            result = 1;
+                        }
+                    }
+            }
+        return result;
     }
 
     bool Place(State& s, int c, std::uint16_t bit) {

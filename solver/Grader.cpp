@@ -4,6 +4,7 @@
 
 #include <bit>
 
+#include "solver/Bits.h"
 #include "solver/Solver.h"
 
 namespace solver {
@@ -91,7 +92,7 @@ private:
                     m_bBroken = true;
                     return true;
                 }
-                if (std::has_single_bit(places)) {
+                if (SingleBit(places)) {
                     if (!Place(m_t.units[u][std::countr_zero(places)], d)) {
                         m_bBroken = true;
                         return true;
@@ -110,7 +111,7 @@ private:
                 m_bBroken = true;
                 return true;
             }
-            if (std::has_single_bit(m_cand[c])) {
+            if (SingleBit(m_cand[c])) {
                 if (!Place(c, std::countr_zero(m_cand[c]) + 1)) m_bBroken = true;
                 return true;
             }
@@ -126,7 +127,7 @@ private:
             for (int d = 1; d <= 9; ++d) {
                 const std::uint16_t bit = static_cast<std::uint16_t>(1u << (d - 1));
                 const std::uint16_t places = Places(u, bit);
-                if (std::popcount(places) < 2) continue;
+                if (CountBits(places) < 2) continue;
                 // Every unit other than u holding all those places.
                 const int first = m_t.units[u][std::countr_zero(places)];
                 for (std::uint8_t v : m_t.unitsOf[first]) {
@@ -161,7 +162,7 @@ private:
                 for (;;) {
                     std::uint16_t uni = 0;
                     for (int i = 0; i < size; ++i) uni |= m_cand[open[idx[i]]];
-                    if (std::popcount(uni) == size) {
+                    if (CountBits(uni) == size) {
                         bool progress = false;
                         for (int j = 0; j < n; ++j) {
                             bool inSet = false;
@@ -196,7 +197,7 @@ private:
                         where |= places[idx[i]];
                         keep |= static_cast<std::uint16_t>(1u << (digits[idx[i]] - 1));
                     }
-                    if (std::popcount(where) == size) {
+                    if (CountBits(where) == size) {
                         bool progress = false;
                         for (std::uint16_t m = where; m; m &= m - 1)
                             progress |= Strike(m_t.units[u][std::countr_zero(m)],
@@ -233,8 +234,10 @@ int GradeByLogic(const Grid& puzzle, int nMaxGrade) {
     return logic.Run(nMaxGrade < 1 ? 1 : nMaxGrade > 4 ? 4 : nMaxGrade);
 }
 
-int Grade(const Grid& puzzle) {
-    if (CountSolutions(puzzle, 2) != 1) return 0;
+int Grade(const Grid& puzzle, const std::atomic<bool>* pStop) {
+    const int count = CountSolutions(puzzle, 2, pStop);
+    if (count == kCancelled) return kCancelled;
+    if (count != 1) return 0;
     const int nGrade = GradeByLogic(puzzle, 4);
     return nGrade != 0 ? nGrade : kMaxGrade;
 }

@@ -6,30 +6,13 @@
 
 #include <bit>
 
+#include "solver/Bits.h"
+
 namespace solver {
 
 namespace {
 
 constexpr std::uint16_t kAll = 0x1FF;
-
-// Debian's amd64 baseline has no population-count instruction: std::popcount and std::has_single_bit become
-// library calls there. A table of the 512 candidate sets and a bit trick do without.
-struct BitCounts {
-    std::uint8_t n[512];
-    constexpr BitCounts() : n() {
-        for (int i = 1; i < 512; ++i) n[i] = static_cast<std::uint8_t>(n[i >> 1] + (i & 1));
-    }
-};
-constexpr BitCounts kBitCounts;
-
-inline int CountBits(std::uint16_t bits) {
-    return kBitCounts.n[bits];
-}
-
-// True for exactly one bit; false for none.
-inline bool SingleBit(std::uint16_t bits) {
-    return bits != 0 && (bits & (bits - 1)) == 0;
-}
 
 // The grid's units and peers as constant tables the compiler sees, so that a placement reads them directly.
 struct Tables {
@@ -67,7 +50,8 @@ struct State {
 
 class Search {
 public:
-    Search(int nLimit, Grid* pFirst) : m_nLimit(nLimit), m_pFirst(pFirst) {}
+    Search(int nLimit, Grid* pFirst, const std::atomic<bool>* pStop)
+        : m_nLimit(nLimit), m_pFirst(pFirst), m_pStop(pStop) {}
 
     // The start state from the givens; false when they contradict each other.
     bool Init(State& s, const Grid& puzzle) {
@@ -96,6 +80,9 @@ public:
 
     // Counts solutions below this state; stops once the limit is reached.
     void Run(State& s) {
+        if ((m_nNodes++ & 1023) == 0 && m_pStop && m_pStop->load(std::memory_order_relaxed))
+            m_bCancelled = true;
+        if (m_bCancelled) return;
         int best = -1, bestCount = 10;
         for (;;) {
             if (!Propagate(s)) return;
@@ -123,13 +110,16 @@ public:
             if (locked == 0) break;
         }
         if (bestCount > 2 && BranchOnDigit(s)) return;
-        for (std::uint16_t bits = s.cand[best]; bits && m_nFound < m_nLimit; bits &= bits - 1)
+        for (std::uint16_t bits = s.cand[best]; bits && Going(); bits &= bits - 1)
             Try(s, best, static_cast<std::uint16_t>(bits & -bits));
     }
 
     int Found() const { return m_nFound; }
+    bool Cancelled() const { return m_bCancelled; }
 
 private:
+    bool Going() const { return m_nFound < m_nLimit && !m_bCancelled; }
+
     // Searches below s with the digit placed in the cell.
     void Try(const State& s, int c, std::uint16_t bit) {
         State next = s;
@@ -154,7 +144,7 @@ private:
             if (two == 0) continue;
             const std::uint16_t bit = static_cast<std::uint16_t>(two & -two);
             for (std::uint8_t c : t.units[u])
-                if ((s.cand[c] & bit) && m_nFound < m_nLimit) Try(s, c, bit);
+                if ((s.cand[c] & bit) && Going()) Try(s, c, bit);
             return true;
         }
         return false;
@@ -275,25 +265,30 @@ private:
 
     int m_nLimit;
     Grid* m_pFirst;
+    const std::atomic<bool>* m_pStop;
     int m_nFound = 0;
+    unsigned m_nNodes = 0;
+    bool m_bCancelled = false;
     int m_nTop = 0;
     std::uint32_t m_dirty = 0;  // units whose candidates changed since they were last scanned
     std::uint8_t m_stack[81 * 9];
 };
 
-int Run(const Grid& puzzle, int nLimit, Grid* pFirst, int nCell = -1, int nDigit = 0) {
-    Search search(nLimit, pFirst);
+int Run(const Grid& puzzle, int nLimit, Grid* pFirst, const std::atomic<bool>* pStop = nullptr,
+        int nCell = -1, int nDigit = 0) {
+    Search search(nLimit, pFirst, pStop);
     State s;
     if (!search.Init(s, puzzle)) return 0;
     if (nCell >= 0 && !search.Exclude(s, nCell, nDigit)) return 0;
     search.Run(s);
+    if (search.Cancelled()) return kCancelled;
     return search.Found() < nLimit ? search.Found() : nLimit;
 }
 
 }  // namespace
 
-int CountSolutions(const Grid& puzzle, int nLimit) {
-    return Run(puzzle, nLimit < 1 ? 1 : nLimit, nullptr);
+int CountSolutions(const Grid& puzzle, int nLimit, const std::atomic<bool>* pStop) {
+    return Run(puzzle, nLimit < 1 ? 1 : nLimit, nullptr, pStop);
 }
 
 bool Solve(const Grid& puzzle, Grid& solution) {
@@ -301,7 +296,7 @@ bool Solve(const Grid& puzzle, Grid& solution) {
 }
 
 bool HasSolutionWithout(const Grid& puzzle, int nCell, int nDigit) {
-    return Run(puzzle, 1, nullptr, nCell, nDigit) == 1;
+    return Run(puzzle, 1, nullptr, nullptr, nCell, nDigit) == 1;
 }
 
 }  // namespace solver

@@ -77,28 +77,40 @@ private:
         return done;
     }
 
-    // Places every hidden single found in one sweep; a placement only ever narrows the others.
+    // Places every hidden single found in one sweep; a placement only ever narrows the others. Each unit is
+    // read once: where it has one, a digit's places follow from which digits its open cells hold once and
+    // which twice or more. A hidden single that a placement of the sweep makes is found by the next sweep;
+    // singles of either kind never depend on their order, so the grade stays the same.
     bool HiddenSingle() {
         bool progress = false;
         // Boxes first, as people look: the order changes nothing but the path.
         for (int k = 0; k < 27; ++k) {
             const int u = (k + 18) % 27;
-            const std::uint16_t open = static_cast<std::uint16_t>(kAll & ~Done(u));
-            for (int d = 1; d <= 9; ++d) {
-                const std::uint16_t bit = static_cast<std::uint16_t>(1u << (d - 1));
-                if (!(open & bit)) continue;
-                const std::uint16_t places = Places(u, bit);
-                if (places == 0) {
+            std::uint16_t done = 0, once = 0, twice = 0;
+            for (std::uint8_t c : m_t.units[u]) {
+                if (m_value[c] != 0) {
+                    done |= static_cast<std::uint16_t>(1u << (m_value[c] - 1));
+                } else {
+                    twice |= once & m_cand[c];
+                    once |= m_cand[c];
+                }
+            }
+            const std::uint16_t open = static_cast<std::uint16_t>(kAll & ~done);
+            if (open & ~once) {  // a digit with no place left
+                m_bBroken = true;
+                return true;
+            }
+            for (std::uint16_t hidden = open & once & ~twice; hidden; hidden &= hidden - 1) {
+                const int d = std::countr_zero(hidden) + 1;
+                int cell = -1;
+                for (std::uint8_t c : m_t.units[u])
+                    if (m_value[c] == 0 && (m_cand[c] & (hidden & -hidden))) cell = c;
+                // An earlier placement of this sweep may have taken the digit's one cell.
+                if (cell < 0 || !Place(cell, d)) {
                     m_bBroken = true;
                     return true;
                 }
-                if (SingleBit(places)) {
-                    if (!Place(m_t.units[u][std::countr_zero(places)], d)) {
-                        m_bBroken = true;
-                        return true;
-                    }
-                    progress = true;
-                }
+                progress = true;
             }
         }
         return progress;

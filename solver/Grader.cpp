@@ -63,11 +63,12 @@ private:
     }
 
     // Places of a digit in a unit, as a 9-bit mask of positions.
-    std::uint16_t Places(int u, std::uint16_t bit) const {
-        std::uint16_t mask = 0;
+    // The places of every digit in a unit at once (places[d - 1]), from one read of its cells.
+    void PlacesByDigit(int u, std::uint16_t* places) const {
+        for (int d = 0; d < 9; ++d) places[d] = 0;
         for (int i = 0; i < 9; ++i)
-            if (m_cand[m_t.units[u][i]] & bit) mask |= static_cast<std::uint16_t>(1u << i);
-        return mask;
+            for (std::uint16_t bits = m_cand[m_t.units[u][i]]; bits; bits &= bits - 1)
+                places[std::countr_zero(bits)] |= static_cast<std::uint16_t>(1u << i);
     }
 
     std::uint16_t Done(int u) const {
@@ -136,9 +137,12 @@ private:
     bool LockedCandidates() {
         bool progress = false;
         for (int u = 0; u < 27; ++u) {
+            // Strikes below touch only cells outside u, so the places of u stay as read.
+            std::uint16_t placesOf[9];
+            PlacesByDigit(u, placesOf);
             for (int d = 1; d <= 9; ++d) {
                 const std::uint16_t bit = static_cast<std::uint16_t>(1u << (d - 1));
-                const std::uint16_t places = Places(u, bit);
+                const std::uint16_t places = placesOf[d - 1];
                 if (CountBits(places) < 2) continue;
                 // Every unit other than u holding all those places.
                 const int first = m_t.units[u][std::countr_zero(places)];
@@ -195,10 +199,11 @@ private:
         for (int u = 0; u < 27; ++u) {
             const std::uint16_t open = static_cast<std::uint16_t>(kAll & ~Done(u));
             int digits[9], n = 0;
-            std::uint16_t places[9];
+            std::uint16_t places[9], placesOf[9];
+            PlacesByDigit(u, placesOf);
             for (int d = 1; d <= 9; ++d) {
                 const std::uint16_t bit = static_cast<std::uint16_t>(1u << (d - 1));
-                if (open & bit) places[n] = Places(u, bit), digits[n++] = d;
+                if (open & bit) places[n] = placesOf[d - 1], digits[n++] = d;
             }
             for (int size = 2; size <= 3; ++size) {
                 if (n <= size) continue;

@@ -1,11 +1,10 @@
-// The solver: counting solutions on hard puzzles (ours and libqqwing's, the solver of GNOME Sudoku, side by
-// side), grading them, and dealing puzzles with one solution at each level.
+// The solver: counting, solving and grading each puzzle set of tests/data (ours and libqqwing's, the solver
+// of GNOME Sudoku, side by side), the editor's verdict, and dealing puzzles with one solution at each level.
+// Wall time throughout.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "solver/Shuffle.h"
 #include "solver/Solver.h"
 #include "solver/Verdict.h"
+#include "tests/solver/PuzzleSet.h"
 
 #ifdef PELUMO_HAVE_QQWING
 #include <qqwing.hpp>
@@ -24,171 +24,149 @@ namespace {
 
 using solver::Grid;
 
-const std::vector<Grid>& Puzzles() {
-    static const std::vector<Grid> puzzles = [] {
-        std::vector<Grid> out;
-        std::ifstream in(PELUMO_TEST_DATA_DIR "/hard_puzzles.txt");
-        std::string line;
-        Grid grid;
-        while (std::getline(in, line))
-            if (solver::ParseGrid(line, grid)) out.push_back(grid);
-        return out;
-    }();
-    return puzzles;
+struct Set {
+    const char* name;
+    const char* file;
+};
+constexpr Set kSets[] = {
+    {"expert", "hard_puzzles.txt"},
+    {"famous", "famous_hard.txt"},
+    {"minimal17", "minimal17.txt"},
+    {"several", "several_solutions.txt"},
+};
+
+// Per-call times in the unit of scale (1e6: microseconds, 1e3: milliseconds) as counters: the median, the
+// 99th percentile and the largest.
+void SetCounters(benchmark::State& state, std::vector<double>& times, double scale) {
+    std::sort(times.begin(), times.end());
+    const std::string unit = scale > 1e3 ? "_us" : "_ms";
+    state.counters["median" + unit] = times[times.size() / 2];
+    state.counters["p99" + unit] = times[times.size() * 99 / 100];
+    state.counters["max" + unit] = times.back();
 }
 
-double ThreadSeconds() {
-    timespec now;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + 1e-9 * double(now.tv_nsec);
+double Since(std::chrono::steady_clock::time_point start, double scale) {
+    return scale * std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The puzzles of the set ordered by the time our count takes on each: one count per puzzle per pass through
-// the set (so no puzzle is timed warm), the median of nine passes, in processor time of this thread, which
-// other programs on the machine disturb less than wall time.
-const std::vector<Grid>& PuzzlesBySpeed() {
-    static const std::vector<Grid> sorted = [] {
-        const std::vector<Grid>& puzzles = Puzzles();
-        std::vector<std::vector<double>> times(puzzles.size());
-        for (int pass = 0; pass < 9; ++pass)
-            for (std::size_t i = 0; i < puzzles.size(); ++i) {
-                const double start = ThreadSeconds();
-                benchmark::DoNotOptimize(solver::CountSolutions(puzzles[i]));
-                times[i].push_back(ThreadSeconds() - start);
-            }
-        std::vector<std::pair<double, std::size_t>> timed;
+// One pass over the whole set per iteration, each puzzle timed on its own: the time is per pass. The counters
+// are per puzzle: mean_us over every call, and the median, 99th percentile and largest of the puzzles' own
+// medians over the passes, so that a pause of the process on a busy machine does not become a puzzle's time.
+template <typename Call>
+void OverSet(benchmark::State& state, Call call) {
+    const Set& set = kSets[state.range(0)];
+    const std::vector<Grid>& puzzles = PuzzleSet(set.file);
+    std::vector<std::vector<double>> times(puzzles.size());
+    for (auto _ : state)
         for (std::size_t i = 0; i < puzzles.size(); ++i) {
-            std::nth_element(times[i].begin(), times[i].begin() + 4, times[i].end());
-            timed.emplace_back(times[i][4], i);
+            const auto start = std::chrono::steady_clock::now();
+            call(puzzles[i]);
+            times[i].push_back(Since(start, 1e6));
         }
-        std::sort(timed.begin(), timed.end());
-        std::vector<Grid> out;
-        for (const auto& entry : timed) out.push_back(puzzles[entry.second]);
-        return out;
-    }();
-    return sorted;
+    std::vector<double> medians;
+    double total = 0;
+    std::size_t calls = 0;
+    for (std::vector<double>& each : times) {
+        for (double t : each) total += t;
+        calls += each.size();
+        std::nth_element(each.begin(), each.begin() + each.size() / 2, each.end());
+        medians.push_back(each[each.size() / 2]);
+    }
+    state.counters["mean_us"] = total / double(calls);
+    SetCounters(state, medians, 1e6);
+    state.SetLabel(std::string(set.name) + ", " + std::to_string(puzzles.size()) + " puzzles");
 }
 
-const Grid& MedianPuzzle() {
-    return PuzzlesBySpeed()[PuzzlesBySpeed().size() / 2];
+void SetArgs(benchmark::internal::Benchmark* b) {
+    b->DenseRange(0, std::size(kSets) - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-const Grid& WorstPuzzle() {
-    return PuzzlesBySpeed().back();
+void BM_Count(benchmark::State& state) {
+    OverSet(state, [](const Grid& p) { benchmark::DoNotOptimize(solver::CountSolutions(p)); });
 }
+BENCHMARK(BM_Count)->Apply(SetArgs);
 
-// Time is the mean per puzzle; the counters give the median and the largest single count, in wall time.
-void BM_CountHardSet(benchmark::State& state) {
-    const std::vector<Grid>& puzzles = Puzzles();
+void BM_Solve(benchmark::State& state) {
+    Grid solution{};
+    OverSet(state, [&](const Grid& p) { benchmark::DoNotOptimize(solver::Solve(p, solution)); });
+}
+BENCHMARK(BM_Solve)->Apply(SetArgs);
+
+void BM_Grade(benchmark::State& state) {
+    OverSet(state, [](const Grid& p) { benchmark::DoNotOptimize(solver::Grade(p)); });
+}
+BENCHMARK(BM_Grade)->Apply(SetArgs);
+
+// The editor's 解を調べる after its rule check: on an empty board, and on the published puzzle with two
+// solutions that once took a fifth of a second.
+void BM_JudgeSolutions(benchmark::State& state) {
+    const Grid puzzle = state.range(0) == 0 ? Grid{} : PuzzleSet("several_solutions.txt").front();
+    for (auto _ : state) benchmark::DoNotOptimize(solver::JudgeSolutions(puzzle));
+    state.SetLabel(state.range(0) == 0 ? "empty board" : "slow two-solution board");
+}
+BENCHMARK(BM_JudgeSolutions)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One deal per iteration at the level of the argument (0..4), from the solution of an expert puzzle shuffled
+// by the iteration's seed; a fixed number of deals, so that the 99th percentile stands on the same seeds.
+void BM_DealUnique(benchmark::State& state) {
+    const std::vector<Grid>& puzzles = HardPuzzles();
+    std::vector<Grid> grids;
+    for (std::uint32_t seed = 0; seed < 400; ++seed) {
+        Grid solution{};
+        solver::Solve(puzzles[seed % puzzles.size()], solution);
+        std::mt19937 rng(seed);
+        grids.push_back(solver::Shuffle(solution, rng));
+    }
+    const int level = static_cast<int>(state.range(0));
     std::vector<double> times;
     std::size_t i = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(solver::CountSolutions(puzzles[i]));
-        times.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-        i = (i + 1) % puzzles.size();
+        benchmark::DoNotOptimize(solver::DealUnique(grids[i], level, static_cast<std::uint32_t>(i)));
+        times.push_back(Since(start, 1e3));
+        i = (i + 1) % grids.size();
     }
-    std::sort(times.begin(), times.end());
-    state.counters["median_us"] = times[times.size() / 2];
-    state.counters["max_us"] = times.back();
-    state.SetLabel("per puzzle, " + std::to_string(puzzles.size()) + " puzzles");
+    SetCounters(state, times, 1e3);
 }
-BENCHMARK(BM_CountHardSet)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
-
-void BM_CountMedianPuzzle(benchmark::State& state) {
-    const Grid& puzzle = MedianPuzzle();
-    for (auto _ : state) benchmark::DoNotOptimize(solver::CountSolutions(puzzle));
-    state.SetLabel(solver::FormatGrid(puzzle));
-}
-BENCHMARK(BM_CountMedianPuzzle)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
-
-void BM_CountWorstPuzzle(benchmark::State& state) {
-    const Grid& puzzle = WorstPuzzle();
-    for (auto _ : state) benchmark::DoNotOptimize(solver::CountSolutions(puzzle));
-    state.SetLabel(solver::FormatGrid(puzzle));
-}
-BENCHMARK(BM_CountWorstPuzzle)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
-
-void BM_GradeHardSet(benchmark::State& state) {
-    const std::vector<Grid>& puzzles = Puzzles();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(solver::Grade(puzzles[i]));
-        i = (i + 1) % puzzles.size();
-    }
-}
-BENCHMARK(BM_GradeHardSet)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
-
-// One deal per iteration, from a grid shuffled by the iteration's seed, at the level of the argument (0..4).
-void BM_DealUnique(benchmark::State& state) {
-    Grid solution{};
-    solver::Solve(Puzzles().front(), solution);
-    std::uint32_t seed = 0;
-    for (auto _ : state) {
-        std::mt19937 rng(seed);
-        const Grid grid = solver::Shuffle(solution, rng);
-        benchmark::DoNotOptimize(solver::DealUnique(grid, static_cast<int>(state.range(0)), seed++));
-    }
-}
-BENCHMARK(BM_DealUnique)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-
-// The editor's 解を調べる after its rule check: on an empty board, and on the hardest puzzle of the set.
-void BM_JudgeSolutions(benchmark::State& state) {
-    const Grid puzzle = state.range(0) == 0 ? Grid{} : WorstPuzzle();
-    for (auto _ : state) benchmark::DoNotOptimize(solver::JudgeSolutions(puzzle));
-    state.SetLabel(state.range(0) == 0 ? "empty board" : "worst puzzle");
-}
-BENCHMARK(BM_JudgeSolutions)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_DealUnique)->DenseRange(0, 4)->Iterations(400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #ifdef PELUMO_HAVE_QQWING
-int QqwingCount(qqwing::SudokuBoard& board, const Grid& puzzle) {
+void SetQqwing(qqwing::SudokuBoard& board, const Grid& puzzle) {
     int cells[81];
     for (int c = 0; c < 81; ++c) cells[c] = puzzle[c];
     board.setPuzzle(cells);
-    return board.countSolutionsLimited();
 }
 
-void BM_QqwingCountHardSet(benchmark::State& state) {
-    const std::vector<Grid>& puzzles = Puzzles();
+// qqwing stops counting at two as ours does.
+void BM_QqwingCount(benchmark::State& state) {
     qqwing::SudokuBoard board;
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(QqwingCount(board, puzzles[i]));
-        i = (i + 1) % puzzles.size();
-    }
-    state.SetLabel("per puzzle, " + std::to_string(puzzles.size()) + " puzzles");
+    OverSet(state, [&](const Grid& p) {
+        SetQqwing(board, p);
+        benchmark::DoNotOptimize(board.countSolutionsLimited());
+    });
 }
-BENCHMARK(BM_QqwingCountHardSet)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_QqwingCount)->Apply(SetArgs);
 
-void BM_QqwingCountMedianPuzzle(benchmark::State& state) {
+void BM_QqwingSolve(benchmark::State& state) {
     qqwing::SudokuBoard board;
-    for (auto _ : state) benchmark::DoNotOptimize(QqwingCount(board, MedianPuzzle()));
+    OverSet(state, [&](const Grid& p) {
+        SetQqwing(board, p);
+        benchmark::DoNotOptimize(board.solve());
+    });
 }
-BENCHMARK(BM_QqwingCountMedianPuzzle)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
-
-void BM_QqwingCountWorstPuzzle(benchmark::State& state) {
-    qqwing::SudokuBoard board;
-    for (auto _ : state) benchmark::DoNotOptimize(QqwingCount(board, WorstPuzzle()));
-}
-BENCHMARK(BM_QqwingCountWorstPuzzle)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_QqwingSolve)->Apply(SetArgs);
 
 // qqwing's grading: solve with its history recorded, then its difficulty (four grades).
-void BM_QqwingGradeHardSet(benchmark::State& state) {
-    const std::vector<Grid>& puzzles = Puzzles();
-    std::size_t i = 0;
-    for (auto _ : state) {
+void BM_QqwingGrade(benchmark::State& state) {
+    OverSet(state, [&](const Grid& p) {
         qqwing::SudokuBoard board;
         board.setRecordHistory(true);
-        int cells[81];
-        for (int c = 0; c < 81; ++c) cells[c] = puzzles[i][c];
-        board.setPuzzle(cells);
+        SetQqwing(board, p);
         board.solve();
         benchmark::DoNotOptimize(board.getDifficulty());
-        i = (i + 1) % puzzles.size();
-    }
+    });
 }
-BENCHMARK(BM_QqwingGradeHardSet)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_QqwingGrade)->Apply(SetArgs);
 #endif
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "board/RuleChecker.h"
 #include "game/BoardGrid.h"
+#include "solver/Solver.h"
 
 CMidEnd::CMidEnd(CBoard& board, CBoard (&stageBank)[10], CGameThread& game, int& nMode)
     : m_board(board), m_stageBank(stageBank), m_game(game), m_nMode(nMode) {}
@@ -65,6 +66,7 @@ bool CMidEnd::MoveCursorTo(int x, int y) {
 }
 
 CActionResult CMidEnd::EditCursorCell(Action action, int nDigit) {
+    CancelExamine();  // the verdict would be of another board
     const bool bPencil = m_editor.IsPencilMode() && action == Action::Digit;
     bool bDigitChanged = false;
     {
@@ -93,6 +95,7 @@ CActionResult CMidEnd::EditCursorCell(Action action, int nDigit) {
 }
 
 CActionResult CMidEnd::UndoRedo(bool bRedo) {
+    CancelExamine();
     bool bDigit = false;
     {
         auto lock = m_game.LockBoard();
@@ -116,17 +119,20 @@ bool CMidEnd::CheckRules() {
 }
 
 void CMidEnd::EnterTitle() {
+    CancelExamine();
     m_bGameShown = false;
     m_nMode = kTitleMode;
 }
 
 void CMidEnd::EnterCreate() {
+    CancelExamine();
     m_editor.StartSession();  // a new editing session: no marks, nothing to undo
     m_bGameShown = false;
     m_nMode = kCreateMode;
 }
 
 void CMidEnd::EnterPlay() {
+    CancelExamine();
     m_nMode = kPlayMode;
 }
 
@@ -200,6 +206,7 @@ platform::FileError CMidEnd::SavePuzzle(const std::string& strPath) {
 platform::FileError CMidEnd::LoadPuzzle(const std::string& strPath) {
     // Read into a copy: a file that cannot be read, even one gone since it was chosen, leaves the board
     // alone.
+    CancelExamine();
     CBoard loaded = CopyBoard();
     if (loaded.LoadFromFile(strPath) != 0) return platform::GetLastFileError();
     {
@@ -211,7 +218,12 @@ platform::FileError CMidEnd::LoadPuzzle(const std::string& strPath) {
     return platform::FileError::None;
 }
 
-CExamineResult CMidEnd::Examine() {
+CMidEnd::~CMidEnd() {
+    CancelExamine();
+}
+
+std::optional<CExamineResult> CMidEnd::Examine(std::function<void()> done) {
+    CancelExamine();
     CExamineResult result;
     solver::Grid puzzle{};
     {
@@ -221,8 +233,41 @@ CExamineResult CMidEnd::Examine() {
         for (int y = 0; y < 9; ++y)
             for (int x = 0; x < 9; ++x) result.bRepeats |= m_board.IsConflict(x, y);
     }
-    if (!result.bRepeats) result.verdict = solver::JudgeSolutions(puzzle);
+    if (result.bRepeats) return result;
+    unsigned nExamination;
+    {
+        std::lock_guard<std::mutex> lock(m_examineLock);
+        nExamination = m_nExamination;
+    }
+    m_bStopExamine = false;
+    m_examiner = std::thread([this, puzzle, nExamination, done = std::move(done)] {
+        const solver::Verdict verdict = solver::JudgeSolutions(puzzle, &m_bStopExamine);
+        if (verdict.nSolutions == solver::kCancelled) return;
+        {
+            std::lock_guard<std::mutex> lock(m_examineLock);
+            if (nExamination != m_nExamination) return;
+            m_examined = CExamineResult{false, verdict};
+        }
+        if (done) done();
+    });
+    return std::nullopt;
+}
+
+std::optional<CExamineResult> CMidEnd::TakeExamineResult() {
+    std::lock_guard<std::mutex> lock(m_examineLock);
+    std::optional<CExamineResult> result;
+    result.swap(m_examined);
     return result;
+}
+
+void CMidEnd::CancelExamine() {
+    {
+        std::lock_guard<std::mutex> lock(m_examineLock);
+        ++m_nExamination;
+        m_examined.reset();
+    }
+    m_bStopExamine = true;
+    if (m_examiner.joinable()) m_examiner.join();  // the count looks at the flag well within a millisecond
 }
 
 ExitQuestion CMidEnd::GetExitQuestion() const {

@@ -3,9 +3,13 @@
 // what to show from one view. Works on the window's board, stage bank, game thread and mode by reference.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "board/Board.h"
 #include "board/BoardEditor.h"
@@ -54,6 +58,7 @@ struct CExamineResult {
 class CMidEnd {
 public:
     CMidEnd(CBoard& board, CBoard (&stageBank)[10], CGameThread& game, int& nMode);
+    ~CMidEnd();
     CMidEnd(const CMidEnd&) = delete;
     CMidEnd& operator=(const CMidEnd&) = delete;
 
@@ -88,7 +93,13 @@ public:
     void Check();
     platform::FileError SavePuzzle(const std::string& strPath);
     platform::FileError LoadPuzzle(const std::string& strPath);
-    CExamineResult Examine();
+    // 解を調べる: the rule check at once, and with repeats the verdict at once. Otherwise the board is
+    // counted and graded on a thread of its own, so that no board keeps the window waiting, and nothing is
+    // answered yet: `done` is called on that thread when the verdict is ready, and TakeExamineResult hands it
+    // out then. An edit, a load or leaving create mode before that drops the verdict; so does a new Examine.
+    std::optional<CExamineResult> Examine(std::function<void()> done);
+    std::optional<CExamineResult> TakeExamineResult();
+    void CancelExamine();
     bool HasUnsavedEdits() const { return m_bUnsavedEdits; }
 
     ExitQuestion GetExitQuestion() const;
@@ -130,4 +141,11 @@ private:
     int m_nGameStage = 0;
     int m_nGameLevel = 0;
     bool m_bGameShuffle = false;
+
+    // The verdict being worked out off this thread, and the one that is ready.
+    std::thread m_examiner;
+    std::atomic<bool> m_bStopExamine{false};
+    std::mutex m_examineLock;
+    unsigned m_nExamination = 0;  // counts the examinations asked for and dropped; guarded by m_examineLock
+    std::optional<CExamineResult> m_examined;
 };

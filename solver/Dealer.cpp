@@ -18,8 +18,11 @@ constexpr DealTarget kTargets[5] = {
 
 // Orders tried per deal before the hardest so far is taken.
 constexpr int kAttempts = 8;
-// Swaps of a given and a blank cell per order, tried when an order falls short of the wanted grade.
+// Swaps of a given and a blank cell per order, tried when an order falls short of the wanted grade. A deal
+// whose orders all fall short (about one in five at level 4) tries 8 x 60 of them: the slowest deals.
 constexpr int kClimbSteps = 60;
+// From this grade on, grading a puzzle costs more than asking the search whether it has one solution.
+constexpr int kCheckFirstGrade = 4;
 
 struct Candidate {
     Grid puzzle;
@@ -34,8 +37,16 @@ Candidate Attempt(const Grid& solution, const DealTarget& target, std::mt19937& 
     for (int c : order) {
         if (out.nBlanks >= target.nBlanks) break;
         out.puzzle[c] = 0;
-        const bool keep = target.nMaxGrade < kMaxGrade ? GradeByLogic(out.puzzle, target.nMaxGrade) != 0
-                                                       : !HasSolutionWithout(out.puzzle, c, solution[c]);
+        // Up to grade 3 grading is cheap and seldom fails. Beyond, the search says first, and at a fraction
+        // of a grading's cost, whether the puzzle keeps one solution: logic never finishes a puzzle with two.
+        bool keep;
+        if (target.nMaxGrade == kMaxGrade)
+            keep = !HasSolutionWithout(out.puzzle, c, solution[c]);
+        else if (target.nMaxGrade >= kCheckFirstGrade)
+            keep = !HasSolutionWithout(out.puzzle, c, solution[c]) &&
+                   GradeByLogic(out.puzzle, target.nMaxGrade) != 0;
+        else
+            keep = GradeByLogic(out.puzzle, target.nMaxGrade) != 0;
         if (keep)
             ++out.nBlanks;
         else
@@ -61,6 +72,11 @@ Candidate Attempt(const Grid& solution, const DealTarget& target, std::mt19937& 
         Grid trial = out.puzzle;
         trial[given] = 0;
         trial[blank] = solution[blank];
+        // Most swaps leave a second solution (about seven in ten at level 4). Any other solution differs at
+        // the freed cell: with its digit back, the puzzle holds out.puzzle's givens and more, and out.puzzle
+        // has one solution.
+        if (target.nMaxGrade >= kCheckFirstGrade && HasSolutionWithout(trial, given, solution[given]))
+            continue;
         const int grade = GradeByLogic(trial, target.nMaxGrade);
         if (grade == 0 || grade < out.nGrade) continue;
         out.puzzle = trial;

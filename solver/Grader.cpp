@@ -4,6 +4,7 @@
 
 #include <bit>
 
+#include "solver/Bits.h"
 #include "solver/Solver.h"
 
 namespace solver {
@@ -62,11 +63,12 @@ private:
     }
 
     // Places of a digit in a unit, as a 9-bit mask of positions.
-    std::uint16_t Places(int u, std::uint16_t bit) const {
-        std::uint16_t mask = 0;
+    // The places of every digit in a unit at once (places[d - 1]), from one read of its cells.
+    void PlacesByDigit(int u, std::uint16_t* places) const {
+        for (int d = 0; d < 9; ++d) places[d] = 0;
         for (int i = 0; i < 9; ++i)
-            if (m_cand[m_t.units[u][i]] & bit) mask |= static_cast<std::uint16_t>(1u << i);
-        return mask;
+            for (std::uint16_t bits = m_cand[m_t.units[u][i]]; bits; bits &= bits - 1)
+                places[std::countr_zero(bits)] |= static_cast<std::uint16_t>(1u << i);
     }
 
     std::uint16_t Done(int u) const {
@@ -76,28 +78,40 @@ private:
         return done;
     }
 
-    // Places every hidden single found in one sweep; a placement only ever narrows the others.
+    // Places every hidden single found in one sweep; a placement only ever narrows the others. Each unit is
+    // read once: where it has one, a digit's places follow from which digits its open cells hold once and
+    // which twice or more. A hidden single that a placement of the sweep makes is found by the next sweep;
+    // singles of either kind never depend on their order, so the grade stays the same.
     bool HiddenSingle() {
         bool progress = false;
         // Boxes first, as people look: the order changes nothing but the path.
         for (int k = 0; k < 27; ++k) {
             const int u = (k + 18) % 27;
-            const std::uint16_t open = static_cast<std::uint16_t>(kAll & ~Done(u));
-            for (int d = 1; d <= 9; ++d) {
-                const std::uint16_t bit = static_cast<std::uint16_t>(1u << (d - 1));
-                if (!(open & bit)) continue;
-                const std::uint16_t places = Places(u, bit);
-                if (places == 0) {
+            std::uint16_t done = 0, once = 0, twice = 0;
+            for (std::uint8_t c : m_t.units[u]) {
+                if (m_value[c] != 0) {
+                    done |= static_cast<std::uint16_t>(1u << (m_value[c] - 1));
+                } else {
+                    twice |= once & m_cand[c];
+                    once |= m_cand[c];
+                }
+            }
+            const std::uint16_t open = static_cast<std::uint16_t>(kAll & ~done);
+            if (open & ~once) {  // a digit with no place left
+                m_bBroken = true;
+                return true;
+            }
+            for (std::uint16_t hidden = open & once & ~twice; hidden; hidden &= hidden - 1) {
+                const int d = std::countr_zero(hidden) + 1;
+                int cell = -1;
+                for (std::uint8_t c : m_t.units[u])
+                    if (m_value[c] == 0 && (m_cand[c] & (hidden & -hidden))) cell = c;
+                // An earlier placement of this sweep may have taken the digit's one cell.
+                if (cell < 0 || !Place(cell, d)) {
                     m_bBroken = true;
                     return true;
                 }
-                if (std::has_single_bit(places)) {
-                    if (!Place(m_t.units[u][std::countr_zero(places)], d)) {
-                        m_bBroken = true;
-                        return true;
-                    }
-                    progress = true;
-                }
+                progress = true;
             }
         }
         return progress;
@@ -110,7 +124,7 @@ private:
                 m_bBroken = true;
                 return true;
             }
-            if (std::has_single_bit(m_cand[c])) {
+            if (SingleBit(m_cand[c])) {
                 if (!Place(c, std::countr_zero(m_cand[c]) + 1)) m_bBroken = true;
                 return true;
             }
@@ -123,10 +137,13 @@ private:
     bool LockedCandidates() {
         bool progress = false;
         for (int u = 0; u < 27; ++u) {
+            // Strikes below touch only cells outside u, so the places of u stay as read.
+            std::uint16_t placesOf[9];
+            PlacesByDigit(u, placesOf);
             for (int d = 1; d <= 9; ++d) {
                 const std::uint16_t bit = static_cast<std::uint16_t>(1u << (d - 1));
-                const std::uint16_t places = Places(u, bit);
-                if (std::popcount(places) < 2) continue;
+                const std::uint16_t places = placesOf[d - 1];
+                if (CountBits(places) < 2) continue;
                 // Every unit other than u holding all those places.
                 const int first = m_t.units[u][std::countr_zero(places)];
                 for (std::uint8_t v : m_t.unitsOf[first]) {
@@ -161,7 +178,7 @@ private:
                 for (;;) {
                     std::uint16_t uni = 0;
                     for (int i = 0; i < size; ++i) uni |= m_cand[open[idx[i]]];
-                    if (std::popcount(uni) == size) {
+                    if (CountBits(uni) == size) {
                         bool progress = false;
                         for (int j = 0; j < n; ++j) {
                             bool inSet = false;
@@ -182,10 +199,11 @@ private:
         for (int u = 0; u < 27; ++u) {
             const std::uint16_t open = static_cast<std::uint16_t>(kAll & ~Done(u));
             int digits[9], n = 0;
-            std::uint16_t places[9];
+            std::uint16_t places[9], placesOf[9];
+            PlacesByDigit(u, placesOf);
             for (int d = 1; d <= 9; ++d) {
                 const std::uint16_t bit = static_cast<std::uint16_t>(1u << (d - 1));
-                if (open & bit) places[n] = Places(u, bit), digits[n++] = d;
+                if (open & bit) places[n] = placesOf[d - 1], digits[n++] = d;
             }
             for (int size = 2; size <= 3; ++size) {
                 if (n <= size) continue;
@@ -196,7 +214,7 @@ private:
                         where |= places[idx[i]];
                         keep |= static_cast<std::uint16_t>(1u << (digits[idx[i]] - 1));
                     }
-                    if (std::popcount(where) == size) {
+                    if (CountBits(where) == size) {
                         bool progress = false;
                         for (std::uint16_t m = where; m; m &= m - 1)
                             progress |= Strike(m_t.units[u][std::countr_zero(m)],
@@ -233,8 +251,10 @@ int GradeByLogic(const Grid& puzzle, int nMaxGrade) {
     return logic.Run(nMaxGrade < 1 ? 1 : nMaxGrade > 4 ? 4 : nMaxGrade);
 }
 
-int Grade(const Grid& puzzle) {
-    if (CountSolutions(puzzle, 2) != 1) return 0;
+int Grade(const Grid& puzzle, const std::atomic<bool>* pStop) {
+    const int count = CountSolutions(puzzle, 2, pStop);
+    if (count == kCancelled) return kCancelled;
+    if (count != 1) return 0;
     const int nGrade = GradeByLogic(puzzle, 4);
     return nGrade != 0 ? nGrade : kMaxGrade;
 }

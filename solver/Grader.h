@@ -6,14 +6,17 @@
 //   5 超むず  none of these finishes it: chains or trial are needed
 #pragma once
 
+#include <atomic>
+
 #include "solver/Grid.h"
 
 namespace solver {
 
 inline constexpr int kMaxGrade = 5;
 
-// The grade 1..5 of a puzzle with exactly one solution; 0 when it has none or several.
-int Grade(const Grid& puzzle);
+// The grade 1..5 of a puzzle with exactly one solution; 0 when it has none or several. With pStop, kCancelled
+// (Solver.h) once *pStop is seen true while the solutions are counted.
+int Grade(const Grid& puzzle, const std::atomic<bool>* pStop = nullptr);
 
 // Solves with the techniques of grades up to nMaxGrade (1..4) alone. Answers the highest grade that was
 // needed, or 0 when they do not finish the puzzle (or it contradicts itself). A puzzle finished this way has

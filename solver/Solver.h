@@ -1,13 +1,19 @@
 // Exhaustive search: how many solutions a puzzle has (stopping early) and the first of them.
 #pragma once
 
+#include <atomic>
+
 #include "solver/Grid.h"
 
 namespace solver {
 
+// What a count (or a grade) answers when it was stopped before it knew.
+inline constexpr int kCancelled = -1;
+
 // 0, 1, or nLimit when there are at least nLimit solutions (nLimit >= 1). A puzzle whose givens already
-// repeat a digit has none.
-int CountSolutions(const Grid& puzzle, int nLimit = 2);
+// repeat a digit has none. With pStop, kCancelled once *pStop is seen true: another thread may set it at any
+// time, and it is read as the search starts and then every 1024 branch points (well under a millisecond).
+int CountSolutions(const Grid& puzzle, int nLimit = 2, const std::atomic<bool>* pStop = nullptr);
 
 // The first solution in the search order, into solution; false when there is none.
 bool Solve(const Grid& puzzle, Grid& solution);

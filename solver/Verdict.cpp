@@ -6,9 +6,11 @@
 
 namespace solver {
 
-Verdict JudgeSolutions(const Grid& puzzle) {
-    const int count = CountSolutions(puzzle, 2);
-    return {count, count == 1 ? Grade(puzzle) : 0};
+Verdict JudgeSolutions(const Grid& puzzle, const std::atomic<bool>* pStop) {
+    const int count = CountSolutions(puzzle, 2, pStop);
+    if (count != 1) return {count, 0};
+    const int grade = Grade(puzzle, pStop);
+    return grade == kCancelled ? Verdict{kCancelled, 0} : Verdict{1, grade};
 }
 
 }  // namespace solver

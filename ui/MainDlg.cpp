@@ -85,7 +85,8 @@ CMainDlg::CMainDlg(QWidget* pParent) : CDialog(IDD_MAIN, pParent) {
 
 CMainDlg::~CMainDlg() {
     qApp->removeEventFilter(this);
-    EndGameThread();  // the thread calls into this window: it must be gone before the window is
+    m_midEnd.CancelExamine();  // its answer would come to this window
+    EndGameThread();           // the thread calls into this window: it must be gone before the window is
 }
 
 bool CMainDlg::CheckRules() {

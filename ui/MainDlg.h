@@ -81,6 +81,8 @@ public slots:
     void OnTitleSettings();
     // Create mode, the context menu's 解を調べる and the key K.
     void OnExamine();
+    // The verdict of 解を調べる is ready.
+    void OnExamined();
 
 protected:
     bool OnInitDialog() override;
@@ -99,6 +101,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void ShowVerdict(const CExamineResult& result);
+
     // Painting.
     void OnPaint();
     void UpdateRecordsText();

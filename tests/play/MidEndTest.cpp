@@ -53,6 +53,7 @@ protected:
     }
     int Solution(int x, int y) const { return m_solution.GetDigit(x, y); }
 
+    TempDir m_dir;
     FakeClock m_clock;
     FakeCalendar m_calendar;
     FakeOwner m_owner;
@@ -236,6 +237,36 @@ TEST_F(MidEndTest, APausedGameComesBackPausedWithItsClockStanding) {
     m_play.Perform(Action::Pause);
     m_clock.Set(66'000);
     EXPECT_EQ(m_play.ReadClock(), 6);
+}
+
+TEST_F(MidEndTest, ExamineAnswersOffTheCallersThreadUnlessTheBoardChanged) {
+    m_play.EnterCreate();
+    std::atomic<int> done{0};
+    EXPECT_FALSE(m_play.Examine([&] { ++done; }));  // an empty board: counted on a thread of its own
+    ASSERT_TRUE(Eventually([&] { return done.load() == 1; }));
+    const std::optional<CExamineResult> verdict = m_play.TakeExamineResult();
+    ASSERT_TRUE(verdict);
+    EXPECT_FALSE(verdict->bRepeats);
+    EXPECT_EQ(verdict->verdict.nSolutions, 2);
+    EXPECT_FALSE(m_play.TakeExamineResult());  // handed out once
+
+    // An edit, a load or leaving the editor drops an answer not yet taken.
+    for (int way = 0; way < 3; ++way) {
+        ASSERT_FALSE(m_play.Examine({}));
+        if (way == 0) Type(0, 0, 3);
+        if (way == 1) m_play.LoadPuzzle(m_dir.File("none.ini"));
+        if (way == 2) m_play.EnterTitle();
+        EXPECT_FALSE(m_play.TakeExamineResult()) << way;
+        m_play.EnterCreate();
+    }
+
+    // Repeats are told at once, with their marks.
+    Type(0, 0, 3);
+    Type(8, 0, 3);
+    const std::optional<CExamineResult> repeats = m_play.Examine({});
+    ASSERT_TRUE(repeats);
+    EXPECT_TRUE(repeats->bRepeats);
+    EXPECT_TRUE(m_board.IsConflict(8, 0));
 }
 
 struct BrokenState {

@@ -1,8 +1,11 @@
 // Counting and solving puzzles, grading them, and the grid symmetries.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <limits>
 #include <map>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "solver/Grader.h"
@@ -72,6 +75,26 @@ TEST(Solver, SolutionWithoutADigit) {
     EXPECT_FALSE(HasSolutionWithout(puzzle, 57, 5));
     puzzle[62] = puzzle[66] = puzzle[71] = 0;
     EXPECT_TRUE(HasSolutionWithout(puzzle, 57, 5));
+}
+
+// A stop flag set before the count, or by another thread during one that could not end by itself, ends it
+// with kCancelled; a flag left clear changes nothing.
+TEST(Solver, CountStopsWhenAsked) {
+    const Grid slow = PuzzleSet("several_solutions.txt").front();
+    std::atomic<bool> stop{false};
+    EXPECT_EQ(CountSolutions(slow, 2, &stop), 2);
+    EXPECT_EQ(Grade(HardPuzzles().front(), &stop), Grade(HardPuzzles().front()));
+    stop = true;
+    EXPECT_EQ(CountSolutions(slow, 2, &stop), kCancelled);
+    EXPECT_EQ(Grade(HardPuzzles().front(), &stop), kCancelled);
+    Grid repeated{};
+    repeated[0] = repeated[1] = 4;
+    EXPECT_EQ(CountSolutions(repeated, 2, &stop), 0) << "givens that repeat need no search";
+
+    std::atomic<bool> later{false};
+    std::thread setter([&] { later = true; });
+    EXPECT_EQ(CountSolutions(Grid{}, std::numeric_limits<int>::max(), &later), kCancelled);
+    setter.join();
 }
 
 TEST(Solver, ParsesAndFormats) {

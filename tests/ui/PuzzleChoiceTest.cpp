@@ -164,6 +164,8 @@ TEST_F(ExamineTest, KeyKTellsWhatThePuzzleIs) {
         SetBoard(c.board);
         m_messages.clear();
         Key(Qt::Key_K);
+        ASSERT_TRUE(ServeUntil([&] { return !m_messages.empty(); })) << c.message;
+        QApplication::processEvents();
         ASSERT_EQ(m_messages.size(), 1u) << c.message;
         EXPECT_EQ(m_messages[0], c.message);
     }
@@ -172,6 +174,24 @@ TEST_F(ExamineTest, KeyKTellsWhatThePuzzleIs) {
     Key(Qt::Key_K);
     EXPECT_EQ(m_dlg->m_board.GetBlock(0, 0)->m_nConflict[0], 1);
     EXPECT_EQ(m_dlg->m_board.GetBlock(2, 0)->m_nConflict[6], 1);
+}
+
+// The count runs off the window's thread: an edit before its answer drops it, and only the answer about the
+// board as it now stands is told.
+TEST_F(ExamineTest, AnEditDropsTheAnswerAboutTheBoardBeforeIt) {
+    SetBoard(std::string(81, '.'));
+    Key(Qt::Key_K);
+    MoveTo(0, 0);
+    Key(Qt::Key_5);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_5);
+    Key(Qt::Key_K);  // a repeat: told at once
+    ASSERT_EQ(m_messages, std::vector<std::string>{"数字が重なっています"});
+    Key(Qt::Key_Delete);
+    Key(Qt::Key_K);
+    ASSERT_TRUE(ServeUntil([&] { return m_messages.size() == 2; }));
+    for (int i = 0; i < 10; ++i) QApplication::processEvents();
+    EXPECT_EQ(m_messages, (std::vector<std::string>{"数字が重なっています", "解が複数あります"}));
 }
 
 TEST_F(ExamineTest, ContextMenuOffersItInCreateModeOnly) {
@@ -192,6 +212,7 @@ TEST_F(ExamineTest, ContextMenuOffersItInCreateModeOnly) {
         return texts;
     };
     EXPECT_TRUE(menuTexts(true).contains(QStringLiteral("解を調べる")));
+    ASSERT_TRUE(ServeUntil([&] { return !m_messages.empty(); }));
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0], "解が複数あります");
 

@@ -65,6 +65,12 @@ bool CMidEnd::MoveCursorTo(int x, int y) {
     return bThere;
 }
 
+void CMidEnd::GetCursor(int& x, int& y) {
+    auto lock = m_game.LockBoard();
+    x = m_board.m_nCursorX;
+    y = m_board.m_nCursorY;
+}
+
 CActionResult CMidEnd::EditCursorCell(Action action, int nDigit) {
     CancelExamine();  // the verdict would be of another board
     const bool bPencil = m_editor.IsPencilMode() && action == Action::Digit;

@@ -72,6 +72,7 @@ public:
     CActionResult Perform(Action action, int nDigit = 0);
     // A click on a cell: the cursor goes there. Answers whether it stood there already.
     bool MoveCursorTo(int x, int y);
+    void GetCursor(int& x, int& y);
 
     // Screen modes.
     void EnterTitle();

@@ -49,7 +49,8 @@ void CMainDlg::mouseDoubleClickEvent(QMouseEvent* event) {
 void CMainDlg::OnBoardClick(QPoint pt, bool bDouble) {
     int x = 0, y = 0;
     if (!m_midEnd.TakesInput() || !GetCellAt(pt, x, y)) return;
-    const CBoardView before = m_midEnd.GetView();
+    int nOldX = 0, nOldY = 0;
+    m_midEnd.GetCursor(nOldX, nOldY);
     const bool bOnCursor = m_midEnd.MoveCursorTo(x, y);
     if (bOnCursor || bDouble) {
         OpenNumberPad();
@@ -58,14 +59,14 @@ void CMainDlg::OnBoardClick(QPoint pt, bool bDouble) {
     }
     // Only the two cells whose frames change are repainted, with the pixels that a wide frame reaches.
     const int margin = static_cast<int>(3 * GetScale()) + 1;
-    for (const CRect& rc : {GetCellRect(before.nCursorX, before.nCursorY), GetCellRect(x, y)})
+    for (const CRect& rc : {GetCellRect(nOldX, nOldY), GetCellRect(x, y)})
         update(QRect(rc.left, rc.top, rc.Width(), rc.Height()).adjusted(-margin, -margin, margin, margin));
 }
 
 void CMainDlg::OpenNumberPad() {
-    const CBoardView view = m_midEnd.GetView();
-    const int x = view.nCursorX, y = view.nCursorY;
-    m_pPad->SetMarks(view.bPencilMode, m_midEnd.GetCursorMarks());
+    int x = 0, y = 0;
+    m_midEnd.GetCursor(x, y);
+    m_pPad->SetMarks(m_midEnd.IsPencilMode(), m_midEnd.GetCursorMarks());
     m_pPad->adjustSize();
     // Beside the cell: to its right where the window has room, otherwise to its left.
     const CRect cell = GetCellRect(x, y);

@@ -90,6 +90,11 @@ void CGameThread::Complete() {
     StopClock();
     const int nSeconds = static_cast<int>(GetSeconds());
     MessageBox(IDS_GAME_COMPLETED);
+    if (!m_bKeepsRecord.load()) {
+        Repaint(false);
+        RequestStop();
+        return;
+    }
     const int nLevel = m_nLevel.load();
     const int nKind = m_nDealtKind.load();
     const int nBest = g_records.GetBestOf(nKind, nLevel);

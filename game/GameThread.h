@@ -30,6 +30,8 @@ public:
     // Before Start: the next game is one put back on the board as it is, with no deal, its clock going on
     // from dwElapsedMs (standing when not bClockRunning), its best time kept with the records of `kind`.
     void SetResume(std::uint32_t dwElapsedMs, PuzzleKind kind, bool bClockRunning);
+    // Whether the next games may set a best time: a puzzle made in the editor is no level's.
+    void SetKeepsRecord(bool bKeeps) { m_bKeepsRecord = bKeeps; }
 
     // The owner changed the board: the game thread checks it at once.
     void MarkChanged();
@@ -65,5 +67,6 @@ private:
     std::atomic<int> m_nShuffle{0};
     std::atomic<int> m_nDealtKind{0};
     std::atomic<bool> m_bResume{false};
+    std::atomic<bool> m_bKeepsRecord{true};
     std::mutex m_boardLock;
 };

@@ -4,7 +4,9 @@
 #include <chrono>
 
 #include "board/RuleChecker.h"
+#include "play/GameKeeper.h"
 #include "game/BoardGrid.h"
+#include "solver/Grid.h"
 #include "solver/Solver.h"
 
 CMidEnd::CMidEnd(CBoard& board, CBoard (&stageBank)[10], CGameThread& game, int& nMode)
@@ -20,6 +22,12 @@ bool CMidEnd::TakesInput() const {
 
 CActionResult CMidEnd::Perform(Action action, int nDigit) {
     if (!TakesKeys()) return {true, Repaint::None};
+    CActionResult result = Act(action, nDigit);
+    if (result.repaint != Repaint::None) KeepChange(action == Action::Pause);
+    return result;
+}
+
+CActionResult CMidEnd::Act(Action action, int nDigit) {
     if (action == Action::Pause) {
         // Only a game pauses; in create mode the key does nothing.
         if (m_nMode == kPlayMode && SetPaused(!m_editor.IsPaused())) return {true, Repaint::Window};
@@ -159,7 +167,12 @@ StartResult CMidEnd::StartGame(int nStage, int nLevel, const DealOptions& option
     m_game.SetBoard(&m_board);
     m_game.SetLevel(nLevel);
     m_game.SetDealOptions(options);
+    m_game.SetKeepsRecord(true);
     m_game.Start();
+    // A new game takes the place of the one kept from before.
+    if (m_pGameKeeper != nullptr) m_pGameKeeper->Forget();
+    m_bKeepingGame = true;
+    m_dwKeptMs = 0;
     return StartResult::Started;
 }
 
@@ -168,6 +181,8 @@ void CMidEnd::StopGame(const std::function<void()>& pump) {
     m_game.RequestStop();
     m_editor.SetPaused(false);
     m_bGameShown = false;  // a stopped game hides its digits
+    if (m_bKeepingGame && m_pGameKeeper != nullptr) m_pGameKeeper->Forget();
+    m_bKeepingGame = false;
     // The game thread may be waiting for one of its boxes: the pump shows them, so it can always end.
     while (m_game.m_bRunning.load() != 0) {
         if (pump) pump();
@@ -205,7 +220,7 @@ void CMidEnd::Check() {
 
 platform::FileError CMidEnd::SavePuzzle(const std::string& strPath) {
     if (CopyBoard().SaveToFile(strPath) != 0) return platform::GetLastFileError();
-    m_bUnsavedEdits = false;
+    DiscardEdits();  // the file has them now
     return platform::FileError::None;
 }
 
@@ -220,7 +235,7 @@ platform::FileError CMidEnd::LoadPuzzle(const std::string& strPath) {
         m_board = loaded;
     }
     m_editor.StartSession();  // marks and steps belonged to the board that the file replaced
-    m_bUnsavedEdits = false;
+    DiscardEdits();
     return platform::FileError::None;
 }
 
@@ -325,49 +340,124 @@ CBoardView CMidEnd::GetView() {
     return view;
 }
 
+void CMidEnd::FillState(CGameState& state) {
+    auto lock = m_game.LockBoard();
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            const int i = y * 9 + x;
+            const auto nDigit = static_cast<std::uint8_t>(m_board.GetDigit(x, y));
+            (m_board.IsGiven(x, y) ? state.givens[i] : state.digits[i]) = nDigit;
+            state.marks[i] = m_board.IsGiven(x, y) ? 0 : m_editor.Marks().Get(x, y);
+        }
+    }
+    state.nCursorX = m_board.m_nCursorX;
+    state.nCursorY = m_board.m_nCursorY;
+    state.bPencilMode = m_editor.IsPencilMode();
+}
+
 CGameState CMidEnd::TakeGame() {
     CGameState state;
     state.nStage = m_nGameStage;
     state.nLevel = m_nGameLevel;
     state.kind = m_game.GetDealtKind();
     state.bShuffle = m_bGameShuffle;
-    {
-        auto lock = m_game.LockBoard();
-        for (int y = 0; y < 9; ++y) {
-            for (int x = 0; x < 9; ++x) {
-                const int i = y * 9 + x;
-                const auto nDigit = static_cast<std::uint8_t>(m_board.GetDigit(x, y));
-                (m_board.IsGiven(x, y) ? state.givens[i] : state.digits[i]) = nDigit;
-                state.marks[i] = m_editor.Marks().Get(x, y);
-            }
-        }
-        state.nCursorX = m_board.m_nCursorX;
-        state.nCursorY = m_board.m_nCursorY;
-    }
+    FillState(state);
     state.dwElapsedMs = m_game.GetElapsed();
     state.bPaused = m_editor.IsPaused();
-    state.bPencilMode = m_editor.IsPencilMode();
     return state;
 }
 
-namespace {
+CGameState CMidEnd::TakeBoard() {
+    CGameState state;
+    FillState(state);
+    return state;
+}
 
-bool IsValid(const CGameState& state) {
-    if (state.nStage < 0 || state.nStage > 9 || state.nLevel < 0 || state.nLevel > 4) return false;
-    if (state.kind != PuzzleKind::Classic && state.kind != PuzzleKind::Unique) return false;
-    if (state.nCursorX < 0 || state.nCursorX > 8 || state.nCursorY < 0 || state.nCursorY > 8) return false;
-    for (int i = 0; i < 81; ++i) {
-        if (state.givens[i] > 9 || state.digits[i] > 9 || state.marks[i] > CPencilMarks::kAllMarks)
-            return false;
-        if (state.givens[i] != 0 && (state.digits[i] != 0 || state.marks[i] != 0)) return false;
+bool CMidEnd::RestoreDraft(const CGameState& state) {
+    if (!IsConsistent(state) || m_nMode != kCreateMode) return false;
+    CancelExamine();
+    {
+        auto lock = m_game.LockBoard();
+        for (int i = 0; i < 81; ++i) {
+            m_board.SetDigit(i % 9, i / 9, state.givens[i] != 0 ? state.givens[i] : state.digits[i]);
+            m_board.SetGiven(i % 9, i / 9, state.givens[i] != 0 ? 1 : 0);
+        }
+        m_board.m_nCursorX = state.nCursorX;
+        m_board.m_nCursorY = state.nCursorY;
+        CheckRules();
     }
+    CPencilMarks marks;
+    for (int i = 0; i < 81; ++i) marks.Set(i % 9, i / 9, state.marks[i]);
+    m_editor.StartSession();
+    m_editor.SetMarks(marks);
+    m_editor.SetPencilMode(state.bPencilMode);
+    m_bUnsavedEdits = true;  // still not in any puzzle file
     return true;
 }
 
-}  // namespace
+void CMidEnd::SetKeepers(CGameKeeper* pGame, CGameKeeper* pDraft) {
+    m_pGameKeeper = pGame;
+    m_pDraftKeeper = pDraft;
+}
+
+void CMidEnd::KeepChange(bool bNow) {
+    if (m_nMode == kCreateMode) {
+        if (m_pDraftKeeper != nullptr && m_bUnsavedEdits) m_pDraftKeeper->Keep(TakeBoard(), bNow);
+        return;
+    }
+    if (m_pGameKeeper == nullptr || !m_bKeepingGame || !IsRunning()) return;
+    const CGameState state = TakeGame();
+    // A complete board is the game's end: the file keeps the move before it, and goes when the game ends.
+    solver::Grid board{};
+    for (int i = 0; i < 81; ++i) board[i] = state.givens[i] != 0 ? state.givens[i] : state.digits[i];
+    if (solver::IsCompleteSolution(board)) return;
+    m_dwKeptMs = state.dwElapsedMs;
+    m_pGameKeeper->Keep(state, bNow);
+}
+
+void CMidEnd::OnTick() {
+    if (!m_bKeepingGame || m_pGameKeeper == nullptr) return;
+    if (!m_game.IsBusy()) {
+        // The game thread ended by itself: the board was completed.
+        m_bKeepingGame = false;
+        m_pGameKeeper->Forget();
+        return;
+    }
+    if (IsRunning() && !m_editor.IsPaused() && m_game.GetElapsed() - m_dwKeptMs >= 10'000) KeepChange(false);
+}
+
+void CMidEnd::KeepNow() {
+    if (m_nMode == kCreateMode || (m_bKeepingGame && IsRunning())) KeepChange(true);
+}
+
+void CMidEnd::KeepForExit() {
+    if (m_bKeepingGame && IsRunning()) KeepChange(false);
+    if (m_bUnsavedEdits && m_pDraftKeeper != nullptr) m_pDraftKeeper->Keep(TakeBoard());
+    if (m_pGameKeeper != nullptr) m_pGameKeeper->Flush();
+    if (m_pDraftKeeper != nullptr) m_pDraftKeeper->Flush();
+}
+
+void CMidEnd::DiscardEdits() {
+    m_bUnsavedEdits = false;
+    if (m_pDraftKeeper != nullptr) m_pDraftKeeper->Forget();
+}
+
+bool CMidEnd::FitsStage(const CGameState& state) const {
+    if (state.nStage == CGameState::kMadeInEditor) return true;
+    if (state.nStage < 0 || state.nStage > 9) return false;
+    const CBoard& stage = m_stageBank[state.nStage];
+    solver::Grid givens{};
+    for (int i = 0; i < 81; ++i) givens[i] = state.givens[i];
+    if (!state.bShuffle) {
+        for (int i = 0; i < 81; ++i)
+            if (givens[i] != 0 && givens[i] != stage.GetDigit(i % 9, i / 9)) return false;
+        return solver::CountBlanks(givens) < 81;
+    }
+    return solver::CountBlanks(givens) < 81 && solver::CountSolutions(givens, 1) == 1;
+}
 
 bool CMidEnd::RestoreGame(const CGameState& state) {
-    if (!IsValid(state) || m_game.IsBusy()) return false;
+    if (!IsConsistent(state) || m_game.IsBusy()) return false;
     {
         auto lock = m_game.LockBoard();
         for (int y = 0; y < 9; ++y) {
@@ -397,6 +487,10 @@ bool CMidEnd::RestoreGame(const CGameState& state) {
     m_game.SetLevel(state.nLevel);
     m_game.SetDealOptions({state.kind, state.bShuffle});
     m_game.SetResume(state.dwElapsedMs, state.kind, !state.bPaused);
+    m_game.SetKeepsRecord(state.nStage != CGameState::kMadeInEditor);
     m_nSeconds = static_cast<int>(state.dwElapsedMs / 1000);
-    return m_game.Start() == 0;
+    if (m_game.Start() != 0) return false;
+    m_bKeepingGame = true;
+    m_dwKeptMs = state.dwElapsedMs;
+    return true;
 }

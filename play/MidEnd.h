@@ -17,7 +17,7 @@
 #include "game/GameThread.h"
 #include "platform/FileError.h"
 #include "play/BoardView.h"
-#include "play/GameState.h"
+#include "storage/SavedGame.h"
 #include "solver/Verdict.h"
 
 // What the player asks of the board, whatever the key, click or button that asked it.
@@ -54,6 +54,8 @@ struct CExamineResult {
     bool bRepeats = false;
     solver::Verdict verdict;  // when there are no repeats
 };
+
+class CGameKeeper;
 
 class CMidEnd {
 public:
@@ -116,15 +118,37 @@ public:
     CGameState TakeGame();
     bool RestoreGame(const CGameState& state);
 
+    // Where the running game and the editor's unsaved board are kept while the program runs; none by default.
+    void SetKeepers(CGameKeeper* pGame, CGameKeeper* pDraft);
+    // Every half second: a game that ended complete is no longer kept, and a long think still reaches the
+    // file now and then.
+    void OnTick();
+    // The window loses the focus or is minimised: what is kept is written now.
+    void KeepNow();
+    // The program ends: the running game and the unsaved board are in their files when this returns.
+    void KeepForExit();
+    // The player threw the unsaved board away (はい to the question about unsaved changes).
+    void DiscardEdits();
+    // Whether a kept game can go back on the stage the bank now holds: its givens are the stage's digits
+    // (or, dealt from a symmetry of the stage, repeat nothing and leave a solution).
+    bool FitsStage(const CGameState& state) const;
+    // The editor's board as one value (given cells as givens) and a draft put back in create mode.
+    CGameState TakeBoard();
+    bool RestoreDraft(const CGameState& state);
+
     // The rule check of the window: clears the conflict marks, then marks every repeat. The caller holds the
     // board lock.
     bool CheckRules();
 
 private:
+    CActionResult Act(Action action, int nDigit);
     CActionResult MoveCursor(Action action);
     CActionResult EditCursorCell(Action action, int nDigit);
     CActionResult UndoRedo(bool bRedo);
     CBoard CopyBoard();
+    // After an action: the game or the editor's board goes to its keeper.
+    void KeepChange(bool bNow);
+    void FillState(CGameState& state);
 
     CBoard& m_board;
     CBoard (&m_stageBank)[10];
@@ -142,6 +166,11 @@ private:
     int m_nGameStage = 0;
     int m_nGameLevel = 0;
     bool m_bGameShuffle = false;
+
+    CGameKeeper* m_pGameKeeper = nullptr;
+    CGameKeeper* m_pDraftKeeper = nullptr;
+    bool m_bKeepingGame = false;     // the game of this run is in the keeper's file
+    std::uint32_t m_dwKeptMs = 0;    // its playing time when it was last kept
 
     // The verdict being worked out off this thread, and the one that is ready.
     std::thread m_examiner;

@@ -12,6 +12,7 @@
 #include "storage/ProfileFile.h"
 #include "storage/RecordStore.h"
 #include "storage/StageBank.h"
+#include "play/GameKeeper.h"
 #include "ui/Accessible.h"
 #include "ui/NumberPad.h"
 #include "ui/Prompts.h"
@@ -20,6 +21,9 @@
 #include "ui/VersionDlg.h"
 
 namespace {
+
+// How long a change waits before the game's file is written: what a kill or a power cut can lose.
+constexpr std::chrono::milliseconds kKeepDelay{2000};
 
 enum class Enable { NotSet, WhenNotRunning, WhenRunning };
 
@@ -103,6 +107,13 @@ bool CMainDlg::OnInitDialog() {
     m_game.SetOwnerWnd(this);
     SFileFailure failure;
     LoadDealOptions(m_dealOptions, failure);  // a file that cannot be read was told of with the records
+    m_pGameKeeper = std::make_unique<CGameKeeper>(GameFilePath(GameFileKind::Game), GameFileKind::Game,
+                                                  kKeepDelay);
+    m_pDraftKeeper = std::make_unique<CGameKeeper>(GameFilePath(GameFileKind::Draft), GameFileKind::Draft,
+                                                   kKeepDelay);
+    m_midEnd.SetKeepers(m_pGameKeeper.get(), m_pDraftKeeper.get());
+    // Once the window shows: the game left unfinished last time.
+    QTimer::singleShot(0, this, [this] { OfferSavedGame(true); });
     m_timer0.start(500);
     m_timer1.start(1000);
     m_nLevel = 0;
@@ -127,6 +138,7 @@ void CMainDlg::DoDataExchange(bool bSaveAndValidate) {
 
 void CMainDlg::OnTimer(unsigned nIDEvent) {
     if (nIDEvent == 0) {
+        m_midEnd.OnTick();
         UpdateControls();
         ShowElapsedTime();
         if (!m_midEnd.TakesInput()) CloseNumberPad();  // the game ended under it
@@ -170,6 +182,8 @@ void CMainDlg::OnOK() {
 }
 
 void CMainDlg::done(int nResult) {
+    // However the program ends, the game and the unsaved board are in their files first.
+    m_midEnd.KeepForExit();
     // A game may still run: it ends first, so its best time is in g_records before they are saved.
     EndGameThread();
     CDialog::done(nResult);
@@ -197,6 +211,7 @@ void CMainDlg::LoadStageBank() {
 
 void CMainDlg::OnTitleCreate() {
     SetMode(kCreateMode);
+    OfferDraft();
 }
 
 void CMainDlg::OnTitleExit() {
@@ -229,6 +244,11 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
     if (m_nMode == kCreateMode) {
         QAction* examine = menu.addAction(QStringLiteral("解を調べる"));
         connect(examine, &QAction::triggered, this, [this] { OnExamine(); });
+    }
+    if (m_nMode != kCreateMode && !m_midEnd.IsRunning() && HasSavedGame()) {
+        QAction* resume = menu.addAction(QStringLiteral("前回の続き"));
+        resume->setObjectName(QStringLiteral("resumeAction"));
+        connect(resume, &QAction::triggered, this, [this] { OfferSavedGame(false); });
     }
     if (!text.empty()) {
         menu.addSeparator();

@@ -17,6 +17,7 @@
 #include "ui/DcPainter.h"
 #include "ui/Dialog.h"
 
+class CGameKeeper;
 class CNumberPad;
 class CHelpDlg;
 
@@ -67,6 +68,10 @@ public:
     CHelpDlg* GetHelp() const { return m_pHelp; }
     void ShowHelp();
     void SetPaused(bool bPaused);
+    // The game kept from an earlier run: offered at start (with a question) and by the context menu (without),
+    // refused with a message and set aside when it is broken or its stage changed.
+    void OfferSavedGame(bool bAsk);
+    bool HasSavedGame() const;
 
 public slots:
     void OnSave();
@@ -140,6 +145,14 @@ private:
     bool m_bConfirmedClose = false;
     CNumberPad* m_pPad = nullptr;
     CHelpDlg* m_pHelp = nullptr;
+
+    // Create mode: the board kept from an earlier visit is offered back.
+    void OfferDraft();
+    // A kept file that cannot be used goes aside, and the player is told where.
+    void RefuseKeptFile(const std::string& strPath, const std::string& strWhy);
+
+    std::unique_ptr<CGameKeeper> m_pGameKeeper;
+    std::unique_ptr<CGameKeeper> m_pDraftKeeper;
 
     QTimer m_timer0;
     QTimer m_timer1;

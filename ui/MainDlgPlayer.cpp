@@ -76,6 +76,7 @@ void CMainDlg::ShowHelp() {
 
 void CMainDlg::SetPaused(bool bPaused) {
     if (!m_midEnd.SetPaused(bPaused)) return;
+    m_midEnd.KeepNow();
     CloseNumberPad();
     ShowElapsedTime();
     update();
@@ -84,6 +85,8 @@ void CMainDlg::SetPaused(bool bPaused) {
 void CMainDlg::changeEvent(QEvent* event) {
     // A minimised game pauses, and stays paused until the player resumes it.
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) SetPaused(true);
+    // Another window takes the focus: the game reaches its file now, whatever comes next.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) m_midEnd.KeepNow();
     CDialog::changeEvent(event);
 }
 
@@ -92,7 +95,9 @@ bool CMainDlg::ConfirmExit() {
         case ExitQuestion::GameRunning:
             return prompts::AskYesNo(this, "ゲーム中です。終了しますか?");
         case ExitQuestion::UnsavedEdits:
-            return prompts::AskYesNo(this, "保存していない変更があります。終了しますか?");
+            if (!prompts::AskYesNo(this, "保存していない変更があります。終了しますか?")) return false;
+            m_midEnd.DiscardEdits();  // the player let them go
+            return true;
         case ExitQuestion::None:
             break;
     }

@@ -12,13 +12,13 @@ QuestionHook g_questionHook;
 
 }  // namespace
 
-bool AskYesNo(QWidget* pParent, const std::string& strText) {
+bool AskYesNo(QWidget* pParent, const std::string& strText, bool bDefaultYes) {
     if (g_questionHook) return g_questionHook(pParent, strText);
     QMessageBox box(QMessageBox::Question, QStringLiteral("ぺるも"), QString::fromStdString(strText),
                     QMessageBox::NoButton, pParent);
     QPushButton* yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
-    box.setDefaultButton(no);
+    box.setDefaultButton(bDefaultYes ? yes : no);
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;

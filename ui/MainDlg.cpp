@@ -8,11 +8,11 @@
 #include <QMenu>
 
 #include "platform/FileError.h"
+#include "play/GameKeeper.h"
 #include "res/Strings.h"
 #include "storage/ProfileFile.h"
 #include "storage/RecordStore.h"
 #include "storage/StageBank.h"
-#include "play/GameKeeper.h"
 #include "ui/Accessible.h"
 #include "ui/NumberPad.h"
 #include "ui/Prompts.h"
@@ -90,7 +90,8 @@ CMainDlg::CMainDlg(QWidget* pParent) : CDialog(IDD_MAIN, pParent) {
 CMainDlg::~CMainDlg() {
     qApp->removeEventFilter(this);
     m_midEnd.CancelExamine();  // its answer would come to this window
-    EndGameThread();           // the thread calls into this window: it must be gone before the window is
+    m_midEnd.KeepForExit();
+    EndGameThread();  // the thread calls into this window: it must be gone before the window is
 }
 
 bool CMainDlg::CheckRules() {
@@ -107,10 +108,10 @@ bool CMainDlg::OnInitDialog() {
     m_game.SetOwnerWnd(this);
     SFileFailure failure;
     LoadDealOptions(m_dealOptions, failure);  // a file that cannot be read was told of with the records
-    m_pGameKeeper = std::make_unique<CGameKeeper>(GameFilePath(GameFileKind::Game), GameFileKind::Game,
-                                                  kKeepDelay);
-    m_pDraftKeeper = std::make_unique<CGameKeeper>(GameFilePath(GameFileKind::Draft), GameFileKind::Draft,
-                                                   kKeepDelay);
+    m_pGameKeeper =
+        std::make_unique<CGameKeeper>(GameFilePath(GameFileKind::Game), GameFileKind::Game, kKeepDelay);
+    m_pDraftKeeper =
+        std::make_unique<CGameKeeper>(GameFilePath(GameFileKind::Draft), GameFileKind::Draft, kKeepDelay);
     m_midEnd.SetKeepers(m_pGameKeeper.get(), m_pDraftKeeper.get());
     // Once the window shows: the game left unfinished last time.
     QTimer::singleShot(0, this, [this] { OfferSavedGame(true); });

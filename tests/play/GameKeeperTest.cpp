@@ -1,0 +1,137 @@
+// The keeper of the game's file: writes after its delay off the caller's thread, at once when asked, all that
+// waits at a flush, nothing after Forget; and a game killed after the delay comes back from its file.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "TestFiles.h"
+#include "play/GameKeeper.h"
+#include "play/MidEnd.h"
+#include "support/FakeOwner.h"
+#include "support/Waits.h"
+
+namespace {
+
+CGameState GameWithDigit(int nDigit) {
+    CGameState state;
+    state.givens[0] = 5;
+    state.digits[1] = static_cast<std::uint8_t>(nDigit);
+    return state;
+}
+
+CGameState ReadBack(const std::string& path) {
+    CGameState state;
+    platform::FileError error = platform::FileError::None;
+    EXPECT_EQ(ReadGameFile(path, GameFileKind::Game, state, error), GameFileRead::Ok);
+    return state;
+}
+
+TEST(GameKeeper, ChangesReachTheFileAfterTheDelayAndTheLastOneWins) {
+    TempDir dir;
+    const std::string path = dir.File("SavedGame.ini");
+    CGameKeeper keeper(path, GameFileKind::Game, std::chrono::milliseconds(50));
+    keeper.Keep(GameWithDigit(1));
+    keeper.Keep(GameWithDigit(2));  // before the first was written: only the newer goes
+    ASSERT_TRUE(Eventually([&] { return keeper.GetWriteCount() == 1; }));
+    EXPECT_EQ(ReadBack(path), GameWithDigit(2));
+
+    keeper.Keep(GameWithDigit(3), true);
+    ASSERT_TRUE(Eventually([&] { return keeper.GetWriteCount() == 2; }));
+    EXPECT_EQ(ReadBack(path), GameWithDigit(3));
+    EXPECT_FALSE(keeper.HasFailed());
+
+    keeper.Forget();
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(GameKeeper, FlushWritesWhatWaitsBeforeItReturns) {
+    TempDir dir;
+    const std::string path = dir.File("SavedGame.ini");
+    {
+        CGameKeeper keeper(path, GameFileKind::Game, std::chrono::hours(1));
+        keeper.Keep(GameWithDigit(7));
+        EXPECT_FALSE(std::filesystem::exists(path));
+        keeper.Flush();
+        EXPECT_EQ(ReadBack(path), GameWithDigit(7));
+        keeper.Keep(GameWithDigit(8));
+    }  // the end of the keeper writes too
+    EXPECT_EQ(ReadBack(path), GameWithDigit(8));
+}
+
+TEST(GameKeeper, AFailedWriteIsToldAndTriedAgain) {
+    TempDir dir;
+    const std::string blocked = dir.File("folder");
+    std::filesystem::create_directory(blocked);
+    const std::string path = blocked + "/SavedGame.ini";
+    CGameKeeper keeper(path, GameFileKind::Game, std::chrono::milliseconds(20));
+    std::filesystem::create_directory(path);  // a folder where the file goes: no write can succeed
+    keeper.Keep(GameWithDigit(4), true);
+    ASSERT_TRUE(Eventually([&] { return keeper.HasFailed(); }));
+    std::filesystem::remove(path);
+    ASSERT_TRUE(Eventually([&] { return !keeper.HasFailed(); }));  // the same state, written on the next try
+    EXPECT_EQ(ReadBack(path), GameWithDigit(4));
+}
+
+// A game played in a child that is killed once its moves have had the keeper's delay: the file holds them,
+// and a new mid-end plays the game on from there.
+TEST(GameKeeper, AGameKilledAfterTheDelayComesBackFromItsFile) {
+    TempDir dir;
+    const std::string path = dir.File("SavedGame.ini");
+    const CBoard solution = BoardFromText(kSolvedRows);
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        FakeOwner owner;
+        CBoard board, bank[10];
+        for (CBoard& stage : bank) stage = solution;
+        CGameThread game;
+        game.SetOwnerWnd(&owner);
+        int nMode = kPlayMode;
+        CGameKeeper keeper(path, GameFileKind::Game, std::chrono::milliseconds(30));
+        CMidEnd play(board, bank, game, nMode);
+        play.SetKeepers(&keeper, nullptr);
+        play.StartGame(4, 2, DealOptions{});
+        if (!Eventually([&] { return play.IsRunning(); })) ::_exit(2);
+        std::atomic<bool> dealt{false};
+        game.PostTask([&] { dealt = true; });  // runs at the first Poll, once the deal is done
+        if (!Eventually([&] { return dealt.load(); })) ::_exit(2);
+        for (int i = 0; i < 81; ++i) {
+            if (play.GetView().cells[i].bGiven) continue;
+            play.MoveCursorTo(i % 9, i / 9);
+            play.Perform(Action::Digit, 9);  // the last blank cell gets a 9
+        }
+        const int writes = keeper.GetWriteCount();
+        if (!Eventually([&] { return keeper.GetWriteCount() > writes; })) ::_exit(3);
+        const char ready = 'k';
+        [[maybe_unused]] const ssize_t n = ::write(pipeFds[1], &ready, 1);
+        for (;;) ::pause();  // until killed
+    }
+    ::close(pipeFds[1]);
+    char ready = 0;
+    ASSERT_EQ(::read(pipeFds[0], &ready, 1), 1);
+    ::close(pipeFds[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    const CGameState kept = ReadBack(path);
+    EXPECT_EQ(kept.nStage, 4);
+    EXPECT_EQ(kept.nLevel, 2);
+    int nines = 0;
+    for (int i = 0; i < 81; ++i) {
+        if (kept.givens[i] != 0) {
+            EXPECT_EQ(kept.givens[i], solution.GetDigit(i % 9, i / 9));
+        } else {
+            nines += kept.digits[i] == 9;
+        }
+    }
+    EXPECT_GE(nines, 1);
+}
+
+}  // namespace

@@ -1,10 +1,14 @@
-// What users feel of the game thread: how soon a typed digit is checked, and what an idle game costs.
+// What users feel of the game thread: how soon a typed digit is checked, what an idle game costs, and the
+// write of a kept game.
 #include <benchmark/benchmark.h>
 #include <time.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <thread>
 
 #include "game/GameThread.h"
+#include "storage/SavedGame.h"
 
 namespace {
 
@@ -62,5 +66,29 @@ void BM_GameIdleCpu(benchmark::State& state) {
     game.RequestStop();
 }
 BENCHMARK(BM_GameIdleCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The write of a kept game as the keeper's thread does it: the whole file in one replacement, synced.
+void BM_GameAutosave(benchmark::State& state) {
+    char folder[] = "/tmp/pelumo-bench-XXXXXX";
+    if (::mkdtemp(folder) == nullptr) return state.SkipWithError("mkdtemp");
+    const std::string path = std::string(folder) + "/SavedGame.ini";
+    CGameState game;
+    for (int i = 0; i < 81; ++i) {
+        if (i % 3 == 0) {
+            game.givens[i] = static_cast<std::uint8_t>(1 + i % 9);
+        } else {
+            game.digits[i] = static_cast<std::uint8_t>(i % 10);
+            game.marks[i] = static_cast<std::uint16_t>(i * 37 % 512);
+        }
+    }
+    for (auto _ : state) {
+        ++game.dwElapsedMs;
+        platform::FileError error = platform::FileError::None;
+        if (!WriteGameFile(path, GameFileKind::Game, game, error)) return state.SkipWithError("write");
+    }
+    std::remove(path.c_str());
+    ::rmdir(folder);
+}
+BENCHMARK(BM_GameAutosave)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

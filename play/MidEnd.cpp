@@ -4,8 +4,8 @@
 #include <chrono>
 
 #include "board/RuleChecker.h"
-#include "play/GameKeeper.h"
 #include "game/BoardGrid.h"
+#include "play/GameKeeper.h"
 #include "solver/Grid.h"
 #include "solver/Solver.h"
 
@@ -291,6 +291,52 @@ void CMidEnd::CancelExamine() {
     if (m_examiner.joinable()) m_examiner.join();  // the count looks at the flag well within a millisecond
 }
 
+void CMidEnd::ClearGivenMarks() {
+    auto lock = m_game.LockBoard();
+    for (int i = 0; i < 81; ++i) m_board.SetGiven(i % 9, i / 9, 0);
+}
+
+void CMidEnd::NewBoard() {
+    CancelExamine();
+    {
+        auto lock = m_game.LockBoard();
+        for (int i = 0; i < 81; ++i) {
+            m_board.SetDigit(i % 9, i / 9, 0);
+            m_board.SetGiven(i % 9, i / 9, 0);
+        }
+        CheckRules();
+    }
+    m_editor.StartSession();
+    DiscardEdits();
+}
+
+bool CMidEnd::PlayBoard() {
+    CGameState state = TakeBoard();
+    for (int i = 0; i < 81; ++i) {
+        state.givens[i] = state.givens[i] != 0 ? state.givens[i] : state.digits[i];
+        state.digits[i] = 0;
+        state.marks[i] = 0;
+    }
+    state.nStage = CGameState::kMadeInEditor;
+    state.bPencilMode = false;
+    return RestoreGame(state);
+}
+
+bool CMidEnd::RestartGame(const std::function<void()>& pump) {
+    if (!IsRunning()) return false;
+    CGameState state = TakeGame();
+    state.digits.fill(0);
+    state.marks.fill(0);
+    state.dwElapsedMs = 0;
+    state.bPaused = false;
+    m_game.RequestStop();
+    while (m_game.IsBusy()) {
+        if (pump) pump();
+        m_game.WaitForEnd(std::chrono::milliseconds(10));
+    }
+    return RestoreGame(state);
+}
+
 ExitQuestion CMidEnd::GetExitQuestion() const {
     if (m_game.IsRunning()) return ExitQuestion::GameRunning;
     if (m_bUnsavedEdits) return ExitQuestion::UnsavedEdits;
@@ -457,7 +503,12 @@ bool CMidEnd::FitsStage(const CGameState& state) const {
 }
 
 bool CMidEnd::RestoreGame(const CGameState& state) {
-    if (!IsConsistent(state) || m_game.IsBusy()) return false;
+    if (!IsConsistent(state)) return false;
+    // A game that has just ended may still be leaving its thread: that takes no time worth a message.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (m_game.IsBusy() && !IsRunning() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    if (m_game.IsBusy()) return false;
     {
         auto lock = m_game.LockBoard();
         for (int y = 0; y < 9; ++y) {

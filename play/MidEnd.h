@@ -17,8 +17,8 @@
 #include "game/GameThread.h"
 #include "platform/FileError.h"
 #include "play/BoardView.h"
-#include "storage/SavedGame.h"
 #include "solver/Verdict.h"
+#include "storage/SavedGame.h"
 
 // What the player asks of the board, whatever the key, click or button that asked it.
 enum class Action {
@@ -104,6 +104,17 @@ public:
     std::optional<CExamineResult> TakeExamineResult();
     void CancelExamine();
     bool HasUnsavedEdits() const { return m_bUnsavedEdits; }
+    // After the window's load: every cell can be edited again (a puzzle file keeps digits only, and the
+    // given marks of the last game would otherwise refuse digits in cells that look empty).
+    void ClearGivenMarks();
+    // 新規: an empty board with nothing to undo; the unsaved edits are gone.
+    void NewBoard();
+    // The editor's board becomes a timed game: its digits are the givens. It plays like any other and can be
+    // kept and resumed, but sets no best time. false when a game thread is still busy.
+    bool PlayBoard();
+    // The running game from its start: the player's digits and marks cleared, the clock from zero. `pump`
+    // runs while the old run's thread ends, as with StopGame.
+    bool RestartGame(const std::function<void()>& pump);
 
     ExitQuestion GetExitQuestion() const;
 
@@ -169,8 +180,8 @@ private:
 
     CGameKeeper* m_pGameKeeper = nullptr;
     CGameKeeper* m_pDraftKeeper = nullptr;
-    bool m_bKeepingGame = false;     // the game of this run is in the keeper's file
-    std::uint32_t m_dwKeptMs = 0;    // its playing time when it was last kept
+    bool m_bKeepingGame = false;   // the game of this run is in the keeper's file
+    std::uint32_t m_dwKeptMs = 0;  // its playing time when it was last kept
 
     // The verdict being worked out off this thread, and the one that is ready.
     std::thread m_examiner;

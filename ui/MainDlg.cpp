@@ -245,6 +245,17 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
     if (m_nMode == kCreateMode) {
         QAction* examine = menu.addAction(QStringLiteral("解を調べる"));
         connect(examine, &QAction::triggered, this, [this] { OnExamine(); });
+        QAction* fresh = menu.addAction(QStringLiteral("新規\tCtrl+N"));
+        fresh->setObjectName(QStringLiteral("newBoardAction"));
+        connect(fresh, &QAction::triggered, this, &CMainDlg::OnNewBoard);
+        QAction* play = menu.addAction(QStringLiteral("この盤面で遊ぶ\tF5"));
+        play->setObjectName(QStringLiteral("playBoardAction"));
+        connect(play, &QAction::triggered, this, &CMainDlg::OnPlayBoard);
+    }
+    if (m_nMode == kPlayMode && m_midEnd.IsRunning()) {
+        QAction* restart = menu.addAction(QStringLiteral("最初からやり直す"));
+        restart->setObjectName(QStringLiteral("restartAction"));
+        connect(restart, &QAction::triggered, this, &CMainDlg::OnRestartGame);
     }
     if (m_nMode != kCreateMode && !m_midEnd.IsRunning() && HasSavedGame()) {
         QAction* resume = menu.addAction(QStringLiteral("前回の続き"));

@@ -68,8 +68,8 @@ public:
     CHelpDlg* GetHelp() const { return m_pHelp; }
     void ShowHelp();
     void SetPaused(bool bPaused);
-    // The game kept from an earlier run: offered at start (with a question) and by the context menu (without),
-    // refused with a message and set aside when it is broken or its stage changed.
+    // The game kept from an earlier run: offered at start (with a question) and by the context menu
+    // (without), refused with a message and set aside when it is broken or its stage changed.
     void OfferSavedGame(bool bAsk);
     bool HasSavedGame() const;
 
@@ -88,6 +88,10 @@ public slots:
     void OnExamine();
     // The verdict of 解を調べる is ready.
     void OnExamined();
+    // Create mode: 新規 (an empty board) and この盤面で遊ぶ (the board as a timed game); play mode: 最初から.
+    void OnNewBoard();
+    void OnPlayBoard();
+    void OnRestartGame();
 
 protected:
     bool OnInitDialog() override;
@@ -107,6 +111,8 @@ protected:
 
 private:
     void ShowVerdict(const CExamineResult& result);
+    // この盤面で遊ぶ waits for the verdict on the board before the game starts.
+    bool m_bPlayAfterVerdict = false;
 
     // Painting.
     void OnPaint();

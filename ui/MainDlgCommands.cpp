@@ -4,6 +4,7 @@
 #include "storage/RecordStore.h"
 #include "ui/MainDlg.h"
 #include "ui/Prompts.h"
+#include "ui/Question.h"
 
 void CMainDlg::OnSave() {
     const std::optional<std::string> path = prompts::AskFileName(this, true);
@@ -15,6 +16,9 @@ void CMainDlg::OnSave() {
 }
 
 void CMainDlg::OnLoad() {
+    if (m_midEnd.HasUnsavedEdits() &&
+        !prompts::AskYesNo(this, "保存していない変更があります。読み込みますか?"))
+        return;
     const std::optional<std::string> path = prompts::AskFileName(this, false);
     if (!path) return;
     const platform::FileError error = m_midEnd.LoadPuzzle(*path);
@@ -22,6 +26,8 @@ void CMainDlg::OnLoad() {
         prompts::MessageBox(this, "ファイルを読み込めませんでした。\n" + *path + "\n" + FileErrorText(error));
         return;
     }
+    // Every cell of a loaded puzzle can be edited: the given marks of the last game go.
+    m_midEnd.ClearGivenMarks();
     CloseNumberPad();
     update();
 }

@@ -98,6 +98,14 @@ bool CMainDlg::PreTranslateKey(QKeyEvent* event) {
         OnExamine();
         return true;
     }
+    if (m_nMode == kCreateMode && nKey == Qt::Key_N && (event->modifiers() & Qt::ControlModifier)) {
+        OnNewBoard();
+        return true;
+    }
+    if (m_nMode == kCreateMode && nKey == Qt::Key_F5) {
+        OnPlayBoard();
+        return true;
+    }
 
     const KeyRow* row = FindKey(event);
     const int nDigit = row == nullptr ? GetDigitKey(event) : 0;

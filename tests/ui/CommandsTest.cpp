@@ -26,6 +26,7 @@ TEST_F(CommandsTest, SaveThenLoadBringsTheBoardBack) {
     EXPECT_TRUE(m_messages.empty());
 
     Key(Qt::Key_Delete);
+    m_bAnswer = true;  // yes to replacing the unsaved board
     Click(IDC_LOAD);
     EXPECT_EQ(m_fileDialogs, (std::vector<bool>{true, false}));
     EXPECT_EQ(m_dlg->m_board.GetDigit(2, 3), 6);
@@ -60,6 +61,7 @@ TEST_F(CommandsTest, LoadThatCannotReadTheFileKeepsTheBoardAndSaysWhy) {
     MoveTo(2, 3);
     Key(Qt::Key_6);
     const std::string before = BoardToText(m_dlg->m_board);
+    m_bAnswer = true;  // yes to replacing the unsaved board
     for (const char* name : {"fifo.ini", "gone.ini"}) {
         m_messages.clear();
         m_nextFile = m_dir.File(name);
@@ -72,6 +74,8 @@ TEST_F(CommandsTest, LoadThatCannotReadTheFileKeepsTheBoardAndSaysWhy) {
     EXPECT_TRUE(m_messages[0].ends_with("見つかりません。"));
 }
 
+// The load takes the file's digits; the window then lets every cell be edited (a file holds no given marks),
+// and leaves the conflict marks to the next check.
 TEST_F(CommandsTest, LoadChangesDigitsOnlyAndCheckRefreshesTheMarks) {
     BoardFromText(kSolvedRows).SaveToFile(m_dir.File("solved.ini"));
     m_dlg->m_board.SetGiven(8, 8, 1);
@@ -79,7 +83,7 @@ TEST_F(CommandsTest, LoadChangesDigitsOnlyAndCheckRefreshesTheMarks) {
     m_nextFile = m_dir.File("solved.ini");
     Click(IDC_LOAD);
     EXPECT_EQ(BoardToText(m_dlg->m_board), kSolvedRows);
-    EXPECT_TRUE(m_dlg->m_board.IsGiven(8, 8));
+    EXPECT_FALSE(m_dlg->m_board.IsGiven(8, 8));
     EXPECT_TRUE(m_dlg->m_board.IsConflict(0, 0));  // no check on load
     Click(IDC_CHECK);
     EXPECT_FALSE(m_dlg->m_board.IsConflict(0, 0));

@@ -133,11 +133,13 @@ TEST_F(PlayerTest, TheRightClickKeepsItsMenuWithHelpBesideTheVersion) {
     const QPoint at = Centre(Cell(4, 4));
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, m_dlg->mapToGlobal(at));
     QApplication::sendEvent(m_dlg.get(), &event);
-    // Create mode also carries the editor's 解を調べる first.
-    ASSERT_EQ(items.size(), 3);
+    // Create mode also carries the editor's commands first.
+    ASSERT_EQ(items.size(), 5);
     EXPECT_EQ(items[0], QStringLiteral("解を調べる"));
-    EXPECT_TRUE(items[1].startsWith(QStringLiteral("Pelumo")));
-    EXPECT_TRUE(items[2].startsWith(QStringLiteral("ヘルプ")));
+    EXPECT_EQ(items[1], QStringLiteral("新規\tCtrl+N"));
+    EXPECT_EQ(items[2], QStringLiteral("この盤面で遊ぶ\tF5"));
+    EXPECT_TRUE(items[3].startsWith(QStringLiteral("Pelumo")));
+    EXPECT_TRUE(items[4].startsWith(QStringLiteral("ヘルプ")));
 }
 
 TEST_F(PlayerTest, TheBestTimeCountsPlayingTimeOnly) {

@@ -85,7 +85,9 @@ TEST_F(ReliabilityTest, WholeSessionFromTitleToQuit) {
     m_nextFile = m_dir.File("made.ini");
     Click(IDC_SAVE);
     Key(Qt::Key_Delete);
+    m_bAnswer = true;  // the question before an unsaved board is replaced
     Click(IDC_LOAD);
+    EXPECT_EQ(m_questions, std::vector<std::string>{"保存していない変更があります。読み込みますか?"});
     EXPECT_EQ(m_dlg->m_board.GetDigit(3, 3), 4);
     Click(IDC_CHECK);
     Click(IDOK);

@@ -42,7 +42,8 @@ void CGameKeeper::Forget() {
     std::unique_lock<std::mutex> lock(m_lock);
     m_pending.reset();
     m_changed.wait(lock, [this] { return !m_bWriting; });
-    if (!RemoveGameFile(m_strPath)) std::fprintf(stderr, "pelumo: %s could not be removed\n", m_strPath.c_str());
+    if (!RemoveGameFile(m_strPath))
+        std::fprintf(stderr, "pelumo: %s could not be removed\n", m_strPath.c_str());
 }
 
 bool CGameKeeper::HasFailed() const {

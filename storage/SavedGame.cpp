@@ -114,7 +114,9 @@ std::string GameFilePath(GameFileKind kind) {
 
 std::string FormatGameFile(GameFileKind kind, const CGameState& state) {
     std::string text;
-    const auto line = [&](const std::string& key, const std::string& value) { text += key + "=" + value + "\n"; };
+    const auto line = [&](const std::string& key, const std::string& value) {
+        text += key + "=" + value + "\n";
+    };
     if (kind == GameFileKind::Game) {
         text += "; Pelumo: the game left unfinished, offered again at the next start\n[Game]\n";
         line("Stage", std::to_string(state.nStage == CGameState::kMadeInEditor ? 0 : state.nStage + 1));

@@ -13,8 +13,8 @@
 struct CGameState {
     static constexpr int kMadeInEditor = -1;  // nStage of a puzzle made in create mode
 
-    int nStage = 0;  // 0..9, or kMadeInEditor
-    int nLevel = 0;  // 0..4
+    int nStage = 0;                         // 0..9, or kMadeInEditor
+    int nLevel = 0;                         // 0..4
     PuzzleKind kind = PuzzleKind::Classic;  // as dealt
     bool bShuffle = false;
     std::array<std::uint8_t, 81> givens{};  // by y * 9 + x: the dealt digit, 0 for a cell to fill

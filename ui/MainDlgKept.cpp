@@ -1,5 +1,5 @@
-// Games and boards kept between runs of the program: the unfinished game offered at start and by the menu, the
-// editor's unsaved board offered in create mode, and kept files that cannot be used set aside.
+// Games and boards kept between runs of the program: the unfinished game offered at start and by the menu,
+// the editor's unsaved board offered in create mode, and kept files that cannot be used set aside.
 #include <QFileInfo>
 
 #include "play/GameKeeper.h"
@@ -41,15 +41,16 @@ void CMainDlg::OfferSavedGame(bool bAsk) {
             return;
         case GameFileRead::Unreadable:
             // Perhaps only for now (a permission, a full disk): the file stays where it is.
-            prompts::MessageBox(this, "前回のゲームを読み込めませんでした。\n" + FileFailureText(path, error));
+            prompts::MessageBox(this,
+                                "前回のゲームを読み込めませんでした。\n" + FileFailureText(path, error));
             return;
         case GameFileRead::Malformed:
             return RefuseKeptFile(path, "中身がゲームの記録として正しくありません。");
         case GameFileRead::Ok:
             break;
     }
-    if (bAsk && !prompts::AskYesNo(this, "前回のゲームが残っています（" + DescribeGame(state) + "）。続きをしますか?",
-                                   true))
+    if (bAsk && !prompts::AskYesNo(
+                    this, "前回のゲームが残っています（" + DescribeGame(state) + "）。続きをしますか?", true))
         return;  // kept until a new game starts
     m_nMode = kPlayMode;
     LoadStageBank();
@@ -81,13 +82,15 @@ void CMainDlg::OfferDraft() {
         case GameFileRead::Missing:
             return;
         case GameFileRead::Unreadable:
-            prompts::MessageBox(this, "作りかけの盤面を読み込めませんでした。\n" + FileFailureText(path, error));
+            prompts::MessageBox(this,
+                                "作りかけの盤面を読み込めませんでした。\n" + FileFailureText(path, error));
             return;
         case GameFileRead::Malformed: {
             const std::string aside = SetGameFileAside(path);
-            prompts::MessageBox(this, "作りかけの盤面を読み込めませんでした。\n" + path +
-                                          "\n中身が盤面の記録として正しくありません。" +
-                                          (aside.empty() ? std::string() : "\nファイルは " + aside + " に移しました。"));
+            prompts::MessageBox(
+                this, "作りかけの盤面を読み込めませんでした。\n" + path +
+                          "\n中身が盤面の記録として正しくありません。" +
+                          (aside.empty() ? std::string() : "\nファイルは " + aside + " に移しました。"));
             return;
         }
     }

@@ -4,7 +4,9 @@
 #include "storage/ProfileFile.h"
 
 std::string GetStagePath(int nStage) {
-    return GetModuleDirectory() + "data/stage" + std::to_string(nStage) + ".ini";
+    const std::string folder = GetModuleDirectory();
+    // Without the executable's folder the stages are missing, not looked for in the working folder.
+    return folder.empty() ? std::string() : folder + "data/stage" + std::to_string(nStage) + ".ini";
 }
 
 std::vector<std::pair<std::string, platform::FileError>> LoadStageBank(CBoard (&bank)[kStageCount]) {

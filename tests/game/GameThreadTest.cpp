@@ -7,6 +7,7 @@
 
 #include "TestFiles.h"
 #include "game/GameThread.h"
+#include "platform/FileLock.h"
 #include "platform/ModulePath.h"
 #include "storage/RecordStore.h"
 #include "support/FakeOwner.h"
@@ -283,6 +284,47 @@ TEST_F(GameThreadTest, KilledWhileACompletionBoxIsOpenTheRecordIsAlreadySaved) {
         const std::string saved = ReadText(dir.File("Setting.ini"));
         EXPECT_NE(saved.find(c.saved), std::string::npos) << c.name << ":\n" << saved;
     }
+}
+
+// A new best time that cannot be saved is told after the game's boxes, not only at exit; it stays in memory.
+TEST_F(GameThreadTest, FailedSaveOfANewRecordIsToldAtOnce) {
+    TempDir dir;
+    WriteText(dir.File("blocker"), "x");
+    platform::SetExecutableDirectoryForTesting(dir.File("blocker"));  // a file where the folder should be
+    g_records.SetSaveAtOnce(true);
+    CompleteAfter(41'999);
+    g_records.SetSaveAtOnce(false);
+    platform::SetExecutableDirectoryForTesting("");
+    EXPECT_EQ(m_owner.Texts(),
+              (std::vector<std::string>{"完成です。おめでとうございます",
+                                        "記録を保存できませんでした。\nファイルまたはフォルダーが見"
+                                        "つかりません。\n終了するときにもう一度保存します。"}));
+    EXPECT_EQ(g_records.GetBest(2), 41);
+}
+
+// 止める while the record's save waits for another copy's lock: the save gives up at once, and the time is
+// kept for the save at exit.
+TEST_F(GameThreadTest, StopWhileTheRecordWaitsForTheLockEndsTheGameAtOnce) {
+    TempDir dir;
+    platform::SetExecutableDirectoryForTesting(dir.Path());
+    platform::CFileLock otherCopy(dir.File("Setting.ini"));
+    ASSERT_TRUE(otherCopy.IsLocked());
+    g_records.SetSaveAtOnce(true);
+    m_clock.Set(0);
+    StartGame(2);
+    m_clock.Set(7'000);
+    m_game.GetSeconds();
+    m_owner.SetAutoClose(true);
+    FillBlanks();
+    ASSERT_TRUE(Eventually([&] { return m_game.m_bChanged.load() == 0; }));
+    const auto stopped = std::chrono::steady_clock::now();
+    m_game.RequestStop();
+    ASSERT_TRUE(Eventually([&] { return !m_game.IsRunning(); }));
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, platform::kLockWait / 2);
+    g_records.SetSaveAtOnce(false);
+    platform::SetExecutableDirectoryForTesting("");
+    EXPECT_EQ(m_owner.Texts(), std::vector<std::string>{"完成です。おめでとうございます"});
+    EXPECT_EQ(g_records.GetBest(2), 7);
 }
 
 }  // namespace

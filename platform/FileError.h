@@ -14,6 +14,7 @@ enum class FileError {
     UnsafeLink,  // a link that another user may have planted in a folder shared by all
     Busy,        // another copy of the game holds its lock on the file for too long
     NoPuzzle,    // a readable file that holds no section of a puzzle
+    BadStage,    // a stage file that is no complete and valid grid
     Other,
 };
 

@@ -57,6 +57,8 @@ std::string FileErrorText(platform::FileError nError) {
             return "ほかのゲームがファイルを使用中です。";
         case FileError::NoPuzzle:
             return "パズルのファイルではありません。";
+        case FileError::BadStage:
+            return "ステージの盤面が正しくありません。";
         case FileError::Other:
             break;
     }

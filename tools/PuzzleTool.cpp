@@ -9,6 +9,5 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const int status =
         RunPuzzleCommand(args, std::cin, std::cout, std::cerr, platform::ExecutableDirectory() + "data/");
-    std::cout.flush();
     return status;
 }

@@ -44,7 +44,7 @@ TEST(Strings, EveryFileErrorHasASentence) {
     EXPECT_EQ(FileErrorText(FileError::None), "");
     for (FileError e : {FileError::Missing, FileError::ReadOnly, FileError::Permission, FileError::NoSpace,
                         FileError::NotRegular, FileError::TooLarge, FileError::UnsafeLink, FileError::Busy,
-                        FileError::NoPuzzle, FileError::Other})
+                        FileError::NoPuzzle, FileError::BadStage, FileError::Other})
         EXPECT_TRUE(FileErrorText(e).ends_with("。")) << static_cast<int>(e);
     EXPECT_EQ(FileErrorText(FileError::TooLarge), "ファイルが大きすぎます(1 MiB まで)。");
     EXPECT_EQ(FileFailureText("/x/Setting.ini", FileError::NotRegular),

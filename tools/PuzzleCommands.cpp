@@ -108,6 +108,11 @@ int Deal(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
             << kUsage;
         return 2;
     }
+    if (dataDir
+            .empty()) {  // the program's own folder is unknown: nothing is looked for in the working folder
+        err << "pelumo_puzzle: cannot find the program's folder; name the stage folder with --data\n";
+        return 2;
+    }
     const std::string path = dataDir + "stage" + std::to_string(stage) + ".ini";
     CBoard board;
     const platform::FileError error = LoadStage(path, board);

@@ -2,7 +2,7 @@
 # pelumo_puzzle as a program: a bad line is named on standard error with exit status 2 while the good line is
 # still answered, a deal finds the stage files in data/ beside the program, and the program's bounds: long
 # lines, output that cannot be written, broken stage files, arguments it does not know.
-tool="$1"
+tool=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 one=534678912672195348198342567859761423426853791713924856961537284287419635345286170
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
@@ -58,4 +58,16 @@ for args in "count extra" "solve -v" "grade 1" "deal 1 5 7 8" "deal --data"; do
     [ "$status" -eq 2 ] || fail "$args: exit status $status, not 2"
     grep -q '^usage:' "$err" || fail "$args: no usage:"
 done
+# a program whose path is longer than 4 KiB cannot name its folder: it reads no stage of the working folder.
+mkdir "$dir/deep" && cd "$dir/deep" || fail "no deep folder"
+long=$(printf '%0200d' 0)
+for i in $(seq 22); do mkdir "$long" && cd -P "$long" || fail "cannot make the deep folder"; done
+cp "$tool" ./pelumo_puzzle && mkdir data && cp "$(dirname "$tool")/data/stage1.ini" data/ || fail "cannot copy"
+./pelumo_puzzle deal 1 5 7 >/dev/null 2>"$err"
+status=$?
+[ "$status" -eq 2 ] || fail "deep program: exit status $status, not 2"
+grep -q "program's folder" "$err" || fail "deep program: standard error:"
+./pelumo_puzzle deal --data data 1 5 7 >/dev/null 2>"$err" || fail "deep program with --data failed"
+cd / || exit 1
+
 echo ok

@@ -82,10 +82,13 @@ int CPuzzleApp::InitInstance() {
         if (!g_records.Load()) {
             prompts::MessageBox(nullptr, "記録を読み込めませんでした。\n" + RecordsFailureText());
         }
-        g_records.SetSaveAtOnce(true);  // a new best time reaches the file when it is made
-        CMainDlg dialog;
-        dialog.DoModal();
-        g_records.SetSaveAtOnce(false);
+        // A signal that closed the start-up box ends the program: the window never opens.
+        if (!g_bSignalled) {
+            g_records.SetSaveAtOnce(true);  // a new best time reaches the file when it is made
+            CMainDlg dialog;
+            dialog.DoModal();
+            g_records.SetSaveAtOnce(false);
+        }
         // The dialog ended its game thread when it closed, so the records are complete here.
         if (!g_records.Save()) {
             const std::string text = "記録を保存できませんでした。\n" + RecordsFailureText();

@@ -68,6 +68,18 @@ bool CBoardEditor::ToggleMark(CBoard& board, int x, int y, int nDigit) {
     return Commit(board, CEditStep{{cell}});
 }
 
+bool CBoardEditor::ReplaceAll(CBoard& board, const CBoard& loaded) {
+    CEditStep step;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) {
+            CCellChange cell = Unchanged(board, x, y);
+            cell.nDigitAfter = loaded.GetDigit(x, y);
+            cell.wMarksAfter = 0;
+            step.changes.push_back(cell);
+        }
+    return Commit(board, std::move(step));
+}
+
 bool CBoardEditor::Commit(CBoard& board, CEditStep step) {
     std::erase_if(step.changes, [](const CCellChange& c) {
         return c.nDigitBefore == c.nDigitAfter && c.wMarksBefore == c.wMarksAfter;

@@ -20,6 +20,10 @@ public:
     // Marks go in empty cells only.
     bool ToggleMark(CBoard& board, int x, int y, int nDigit);
 
+    // Gives every cell the digit of `loaded` and no marks, as one step that Undo takes back whole; given
+    // cells are replaced too. Answers whether anything changed.
+    bool ReplaceAll(CBoard& board, const CBoard& loaded);
+
     // Puts the cells of the last step back (or forward again); nullptr when there is nothing to undo or redo.
     const CEditStep* Undo(CBoard& board);
     const CEditStep* Redo(CBoard& board);

@@ -89,21 +89,27 @@ void CGameThread::CheckBoard() {
 void CGameThread::Complete() {
     StopClock();
     const int nSeconds = static_cast<int>(GetSeconds());
-    MessageBox(IDS_GAME_COMPLETED);
-    if (!m_bKeepsRecord.load()) {
+    if (!m_bKeepsRecord.load()) {  // a puzzle made in the editor: no level's record
+        MessageBox(IDS_GAME_COMPLETED);
         Repaint(false);
         RequestStop();
         return;
     }
     const int nLevel = m_nLevel.load();
     const int nKind = m_nDealtKind.load();
+    // Judged against the best before this game; stored (and so saved) before any box opens, because a box
+    // can stay open until the session dies with the process.
     const int nBest = g_records.GetBestOf(nKind, nLevel);
-    if (nBest == 0) {
-        g_records.SetBestOf(nKind, nLevel, nSeconds);
-    } else if (static_cast<double>(nBest) > GetSeconds()) {
-        MessageBox(IDS_NEW_RECORD, {nLevel + 1, nSeconds, nBest});
-        g_records.SetBestOf(nKind, nLevel, nSeconds);
-    }
+    const bool bFirst = nBest == 0;
+    const bool bBetter = !bFirst && static_cast<double>(nBest) > GetSeconds();
+    // The save gives up waiting for another copy's lock when the player stops the game meanwhile, so 止める
+    // never waits on it; the time stays in memory and is saved at exit.
+    const auto stopped = [this] { return m_bStopRequest.load() != 0; };
+    const bool bSaved = !(bFirst || bBetter) || g_records.SetBestOf(nKind, nLevel, nSeconds, stopped);
+    MessageBox(IDS_GAME_COMPLETED);
+    if (bBetter) MessageBox(IDS_NEW_RECORD, {nLevel + 1, nSeconds, nBest});
+    if (!bSaved && !stopped())
+        MessageBox(IDS_RECORD_NOT_SAVED, {static_cast<int>(g_records.GetLastFailure().nError)});
     SleepUnlessStopped(std::chrono::milliseconds(100));
     Repaint(false);
     RequestStop();

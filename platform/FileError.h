@@ -11,6 +11,10 @@ enum class FileError {
     NoSpace,     // the disk or the quota is full, or the file would grow past its limit
     NotRegular,  // a folder, a device, a FIFO or a socket
     TooLarge,    // over the size a puzzle or settings file may have
+    UnsafeLink,  // a link that another user may have planted in a folder shared by all
+    Busy,        // another copy of the game holds its lock on the file for too long
+    NoPuzzle,    // a readable file that holds no section of a puzzle
+    BadStage,    // a stage file that is no complete and valid grid
     Other,
 };
 

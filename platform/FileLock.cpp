@@ -1,5 +1,5 @@
-// flock on the file itself; a replacement by rename gives the path a new file, so the lock is taken again
-// on that one.
+// flock on a lock file of the player's own beside the file; the lock file is never removed, so every holder
+// locks the same inode.
 #include "platform/FileLock.h"
 
 #include <fcntl.h>
@@ -8,67 +8,86 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <thread>
 
 #include "platform/FileError.h"
 #include "platform/FileReplace.h"
+#include "platform/ModulePath.h"
 
 namespace platform {
 
-CFileLock::CFileLock(const std::string& path) : m_path(FollowLinks(path)) {
-    if (m_path.empty()) {
-        SetLastFileError(FileError::Other);
+namespace {
+
+std::string LockNameOf(const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    return "." + (slash == std::string::npos ? target : target.substr(slash + 1)) + ".lock";
+}
+
+// Opens the lock file at `lockPath`, creating it private to the player; -1 with errno set when it is no
+// regular file of the player's own.
+int OpenLockFile(const std::string& lockPath) {
+    const int fd =
+        ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        errno = EACCES;
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+std::string LockFilePath(const std::string& path) {
+    const std::string target = FollowLinks(path);
+    if (target.empty()) return {};
+    const std::size_t slash = target.rfind('/');
+    return (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + LockNameOf(target);
+}
+
+CFileLock::CFileLock(const std::string& path, std::chrono::milliseconds wait,
+                     const std::function<bool()>& giveUp) {
+    const std::string lockPath = LockFilePath(path);
+    if (lockPath.empty()) return;
+    int fd = OpenLockFile(lockPath);
+    if (fd < 0 && errno != ENOENT) {
+        // Another user's file (or anything else) at the name: the player's data folder holds the lock
+        // instead. Its name tells the files of different folders apart.
+        std::string whole = lockPath;
+        for (char& c : whole)
+            if (c == '/') c = '%';
+        const std::string own = UserDataDirectory();
+        if (!own.empty() && CreateDirectories(own + "pelumo"))
+            fd = OpenLockFile(own + "pelumo/" + TemporaryNamePrefix(whole) + "lock");
+    }
+    if (fd < 0) {
+        SetLastFileError(FileErrorFromErrno(errno));
         return;
     }
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        struct stat st {};
-        if (::stat(m_path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-            SetLastFileError(FileError::NotRegular);
-            return;
-        }
-        int fd = ::open(m_path.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
-        const bool bCreated = fd >= 0;
-        if (fd < 0 && errno == EEXIST) {
-            fd = ::open(m_path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-            if (fd < 0 && errno == ENOENT) continue;  // removed between the two opens
-        }
-        if (fd < 0) {
-            SetLastFileError(FileErrorFromErrno(errno));
-            return;
-        }
-        struct stat held {};
-        struct stat now {};
-        int locked = -1;
-        while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
-        }
-        if (locked == 0 && ::fstat(fd, &held) == 0 && !S_ISREG(held.st_mode)) {
-            ::close(fd);
-            SetLastFileError(FileError::NotRegular);
-            return;
-        }
-        if (locked == 0 && ::stat(m_path.c_str(), &now) == 0 && now.st_ino == held.st_ino &&
-            now.st_dev == held.st_dev) {
+    // flock cannot wait with a deadline: the lock is tried again until the wait runs out.
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             m_fd = fd;
-            m_bCreated = bCreated;
             return;
         }
-        ::close(fd);  // the file was replaced or removed while this waited: lock the one there now
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            SetLastFileError(FileErrorFromErrno(errno));
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= deadline || (giveUp && giveUp())) {
+            SetLastFileError(FileError::Busy);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    SetLastFileError(FileError::Other);
+    ::close(fd);
 }
 
 CFileLock::~CFileLock() {
     if (m_fd >= 0) ::close(m_fd);
-}
-
-void CFileLock::Abandon() {
-    if (m_fd < 0 || !m_bCreated) return;
-    struct stat held {};
-    struct stat now {};
-    if (::fstat(m_fd, &held) == 0 && ::stat(m_path.c_str(), &now) == 0 && now.st_ino == held.st_ino &&
-        now.st_dev == held.st_dev && now.st_size == 0) {
-        ::unlink(m_path.c_str());
-    }
-    m_bCreated = false;
 }
 
 }  // namespace platform

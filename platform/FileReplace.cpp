@@ -272,23 +272,46 @@ ReadResult ReadWholeFile(const std::string& path, std::string& text) {
     return ReadResult::Ok;
 }
 
+namespace {
+
+// Whether the kernel would follow the link described by `link` in the folder of `path`
+// (fs.protected_symlinks): in a folder that is sticky and writable by all, only a link of the follower's own
+// or of the folder's owner.
+bool MayFollow(const std::string& path, const struct stat& link) {
+    const std::string folder = FolderOf(path);
+    struct stat dir {};
+    if (::stat(folder.empty() ? "." : folder.c_str(), &dir) != 0) return false;
+    const bool bShared = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
+    return !bShared || link.st_uid == ::geteuid() || link.st_uid == dir.st_uid;
+}
+
+}  // namespace
+
 std::string FollowLinks(const std::string& path) {
     std::string current = path;
     for (int hop = 0; hop < 40; ++hop) {
         struct stat st {};
         if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+        if (!MayFollow(current, st)) {
+            SetLastFileError(FileError::UnsafeLink);
+            return {};
+        }
         char target[PATH_MAX];
         const ssize_t n = ::readlink(current.c_str(), target, sizeof target);
-        if (n <= 0 || static_cast<std::size_t>(n) >= sizeof target) return {};
+        if (n <= 0 || static_cast<std::size_t>(n) >= sizeof target) {
+            SetLastFileError(FileError::Other);
+            return {};
+        }
         const std::string next(target, static_cast<std::size_t>(n));
         current = next.front() == '/' ? next : FolderOf(current) + next;
     }
+    SetLastFileError(FileError::Other);
     return {};
 }
 
 bool IsReplaceable(const std::string& path) {
     const std::string target = FollowLinks(path);
-    if (target.empty()) return Fail(FileError::Other);
+    if (target.empty()) return false;
     bool exists = false;
     struct stat st {};
     return CheckTarget(target, exists, st);
@@ -309,10 +332,12 @@ std::string TemporaryNamePrefix(const std::string& fileName) {
 
 bool ReplaceFile(const std::string& path, std::string_view text) {
     const std::string target = FollowLinks(path);
-    if (target.empty()) return Fail(FileError::Other);
+    if (target.empty()) return false;
     bool exists = false;
     struct stat old {};
     if (!CheckTarget(target, exists, old)) return false;
+    // A file that the next load would refuse is not written: the old one stays.
+    if (text.size() > kMaxFileSize) return Fail(FileError::TooLarge);
 
     RemoveLeftovers(FolderOf(target), TemporaryNamePrefix(NameOf(target)));
     std::string tempPath;

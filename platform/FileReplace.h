@@ -20,7 +20,10 @@ enum class ReadResult { Ok, Missing, Failed };
 ReadResult ReadWholeFile(const std::string& path, std::string& text);
 
 // The path that symbolic links at `path` lead to, followed to a name that is no link (perhaps one that does
-// not exist yet). A loop of links, or a link that cannot be read, gives an empty text.
+// not exist yet). Links are followed only where the kernel would follow them for the player: in a folder that
+// is sticky and writable by all (/tmp), a link that neither the player nor the folder's owner owns gives an
+// empty text and FileError::UnsafeLink, as a loop of links or a link that cannot be read gives one with
+// another reason.
 std::string FollowLinks(const std::string& path);
 
 // Whether a save may replace the file at `path` (links followed): a file without write permission for its
@@ -31,7 +34,8 @@ bool IsReplaceable(const std::string& path);
 // Replaces the file at `path` (links followed, the link stays a link) with `text`: a new file in the same
 // folder with the old file's permissions, one data sync, one rename over the old file, and a sync of the
 // folder so that the rename survives a power cut. On failure, before the rename the old file is untouched;
-// no temporary file is left behind either way. Temporary files that crashed saves of the same file left
+// no temporary file is left behind either way. A text over kMaxFileSize is refused (TooLarge), as a load
+// would refuse the file. Temporary files that crashed saves of the same file left
 // behind are removed first, never one that a running save still holds.
 bool ReplaceFile(const std::string& path, std::string_view text);
 

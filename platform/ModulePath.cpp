@@ -20,9 +20,10 @@ std::mutex g_overrideLock;
 std::string g_override;
 
 std::string RealDirectory() {
-    char path[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return {};
+    // A path that fills the buffer may have been cut: no folder is better than a wrong one.
+    char path[4097];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path);
+    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof path) return {};
     const std::string full(path, static_cast<std::size_t>(n));
     const std::size_t slash = full.rfind('/');
     return slash == std::string::npos ? std::string() : full.substr(0, slash + 1);

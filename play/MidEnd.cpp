@@ -8,6 +8,7 @@
 #include "play/GameKeeper.h"
 #include "solver/Grid.h"
 #include "solver/Solver.h"
+#include "storage/PuzzleFile.h"
 
 CMidEnd::CMidEnd(CBoard& board, CBoard (&stageBank)[10], CGameThread& game, int& nMode)
     : m_board(board), m_stageBank(stageBank), m_game(game), m_nMode(nMode) {}
@@ -229,13 +230,13 @@ platform::FileError CMidEnd::LoadPuzzle(const std::string& strPath) {
     // alone.
     CancelExamine();
     CBoard loaded = CopyBoard();
-    if (loaded.LoadFromFile(strPath) != 0) return platform::GetLastFileError();
+    if (const platform::FileError error = LoadPuzzleFile(strPath, loaded); error != platform::FileError::None)
+        return error;
     {
         auto lock = m_game.LockBoard();
-        m_board = loaded;
+        m_editor.ReplaceAll(m_board, loaded);  // one step: Ctrl+Z brings the board before the load back
     }
-    m_editor.StartSession();  // marks and steps belonged to the board that the file replaced
-    DiscardEdits();
+    DiscardEdits();  // the file has them
     return platform::FileError::None;
 }
 

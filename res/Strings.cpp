@@ -28,6 +28,9 @@ std::string FormatResourceString(unsigned id, const std::vector<int>& numbers) {
                       number(2));
         return text;
     }
+    if (id == IDS_RECORD_NOT_SAVED)
+        return "記録を保存できませんでした。\n" + FileErrorText(static_cast<platform::FileError>(number(0))) +
+               "\n終了するときにもう一度保存します。";
     return LoadResourceString(id);
 }
 
@@ -48,6 +51,14 @@ std::string FileErrorText(platform::FileError nError) {
             return "通常のファイルではありません。";
         case FileError::TooLarge:
             return "ファイルが大きすぎます(1 MiB まで)。";
+        case FileError::UnsafeLink:
+            return "ほかのユーザーが置いたリンクはたどりません。";
+        case FileError::Busy:
+            return "ほかのゲームがファイルを使用中です。";
+        case FileError::NoPuzzle:
+            return "パズルのファイルではありません。";
+        case FileError::BadStage:
+            return "ステージの盤面が正しくありません。";
         case FileError::Other:
             break;
     }

@@ -11,6 +11,8 @@ constexpr unsigned IDS_ABOUTBOX = 101;
 // The game thread's two boxes, in the order they appear.
 constexpr unsigned IDS_GAME_COMPLETED = 201;
 constexpr unsigned IDS_NEW_RECORD = 202;  // numbers: the level as shown (1..5), the new time, the old best
+// After them, when the new best time could not be saved: number: the platform::FileError of the save.
+constexpr unsigned IDS_RECORD_NOT_SAVED = 203;
 // The editor's verdicts on a puzzle.
 constexpr unsigned IDS_REPEATED_DIGITS = 211;
 constexpr unsigned IDS_NO_SOLUTION = 212;

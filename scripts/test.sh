@@ -29,5 +29,5 @@ run_build release
 run_build asan -DPELUMO_SANITIZE=address -DPELUMO_BUILD_BENCH=OFF
 run_build tsan -DPELUMO_SANITIZE=thread -DPELUMO_BUILD_UI=OFF -DPELUMO_BUILD_BENCH=OFF
 scripts/fuzz.sh 20
-passed=$((passed + 5))  # the five fuzz targets
+passed=$((passed + 6))  # the six fuzz targets
 echo "tests: ${passed} passed, 0 failed"

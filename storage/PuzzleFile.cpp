@@ -1,4 +1,6 @@
 // The puzzle file of a board: section "bxby" per block, key "cxcy" per cell, the digit as decimal text.
+#include "storage/PuzzleFile.h"
+
 #include <string>
 
 #include "board/Board.h"
@@ -51,4 +53,24 @@ int CBoard::LoadFromFile(std::string strPath) {
         SetDigit(x, y, TextToInt(value));     // a number outside 0..9 leaves the cell as it was
     });
     return read == 0 ? 0 : -1;
+}
+
+platform::FileError LoadPuzzleFile(const std::string& path, CBoard& board) {
+    CProfileFile file(path);
+    const int read = file.Snapshot();
+    if (read < 0) return file.GetLastError();
+    if (read == 0) {
+        bool bAny = false;
+        std::string value;
+        ForEachCellInFileOrder([&](const std::string& section, const std::string& key, int, int) {
+            bAny = bAny || file.ReadValue(section, key, value) == 0;
+        });
+        if (!bAny) return platform::FileError::NoPuzzle;
+    }
+    ForEachCellInFileOrder([&](const std::string& section, const std::string& key, int x, int y) {
+        std::string value;
+        file.ReadValue(section, key, value);
+        board.SetDigit(x, y, TextToInt(value));
+    });
+    return read == 0 ? platform::FileError::None : platform::FileError::Missing;
 }

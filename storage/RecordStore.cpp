@@ -67,7 +67,7 @@ std::string CRecordStore::GetFilePath() const {
 
 bool CRecordStore::Load() {
     std::lock_guard<std::mutex> lock(m_fileLock);
-    return ReadSettingsFile(
+    const bool read = ReadSettingsFile(
         [this](CProfileFile& file) {
             std::string value;
             for (int nKind = 0; nKind < kKinds; ++nKind)
@@ -82,11 +82,29 @@ bool CRecordStore::Load() {
             if (file.ReadValue("Data", "PlayNum", value) == 0) m_nPlayNum = TextToInt(value);
         },
         m_failure);
+    if (!read) return false;
+    // The game saved in the other place while its usual one could not be written: those times are the
+    // player's too, and the next save brings them to where the game saves now.
+    const std::string other = OtherSettingsFilePath();
+    if (!other.empty()) {
+        CProfileFile file(other);
+        if (file.Snapshot() == 0) {
+            std::string value;
+            for (int nKind = 0; nKind < kKinds; ++nKind)
+                for (int n = 1; n <= 5; ++n) {
+                    if (file.ReadValue(kBestSections[nKind], Numbered("Score", n), value) != 0) continue;
+                    std::atomic<int>& best = m_nBest[nKind][n - 1];
+                    best.store(BetterBest(best.load(std::memory_order_relaxed), TextToInt(value)),
+                               std::memory_order_relaxed);
+                }
+        }
+    }
+    return true;
 }
 
-bool CRecordStore::Save() {
+bool CRecordStore::Save(const std::function<bool()>& giveUp) {
     std::lock_guard<std::mutex> lock(m_fileLock);
-    return UpdateSettingsFile([this](CProfileFile& file) { return MergeWith(file); }, m_failure);
+    return UpdateSettingsFile([this](CProfileFile& file) { return MergeWith(file); }, m_failure, giveUp);
 }
 
 // The file's order for a new file: "Score" with Score1..5 then Time1..5, "Data", then "UniqueScore".
@@ -117,11 +135,12 @@ int CRecordStore::GetBestOf(int nKind, int nLevel) const {
     return m_nBest[nKind == 1 ? 1 : 0][nLevel].load(std::memory_order_relaxed);
 }
 
-void CRecordStore::SetBestOf(int nKind, int nLevel, int nSeconds) {
+bool CRecordStore::SetBestOf(int nKind, int nLevel, int nSeconds, const std::function<bool()>& giveUp) {
     assert(nLevel >= 0 && nLevel < 5);
     m_nBest[nKind == 1 ? 1 : 0][nLevel].store(nSeconds, std::memory_order_relaxed);
-    // A crash, a lost display or a signal later in the session can no longer lose this time.
-    if (m_bSaveAtOnce.load()) Save();
+    // A crash, a lost display or a signal later in the session can no longer lose this time. A save that
+    // fails keeps the time in memory for the next one.
+    return !m_bSaveAtOnce.load() || Save(giveUp);
 }
 
 double CRecordStore::GetTime(int nLevel) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -21,14 +22,16 @@ public:
     std::string GetFilePath() const;
 
     // Reads the records file, or, while the player's own file does not exist yet, the one beside the
-    // executable. Missing values fall back to no record (0), 0.0 and the current play count. false, with
-    // every value unchanged, when the file was refused or could not be read.
+    // executable. Missing values fall back to no record (0), 0.0 and the current play count. When the other
+    // of the two places holds a file too, the better best time of each level wins. false, with every value
+    // unchanged, when the file was refused or could not be read.
     bool Load();
     // Reads the file again under a lock shared with other copies of the game, keeps the better best time of
     // each level (on disk or in memory), adds values the file lacks, and replaces the file once. Every value
     // is written as its number ("%d"; a time as its whole seconds), with the comment behind it kept; sections
-    // other than the records' stay as they are. false when the file could not be written.
-    bool Save();
+    // other than the records' stay as they are. false when the file could not be written or the lock not be
+    // had in time (see UpdateSettingsFile for `giveUp`); the values stay in memory for the next save.
+    bool Save(const std::function<bool()>& giveUp = {});
 
     // nLevel in 0..4. 0 means no record. Safe from any thread.
     int GetBest(int nLevel) const;
@@ -39,7 +42,8 @@ public:
     // The best times of one kind of puzzle: 0 the usual deal ("Score"), 1 puzzles with one solution
     // ("UniqueScore"). The same rules for both; safe from any thread.
     int GetBestOf(int nKind, int nLevel) const;
-    void SetBestOf(int nKind, int nLevel, int nSeconds);
+    // false when the save at once failed (GetLastFailure says why); the time is stored all the same.
+    bool SetBestOf(int nKind, int nLevel, int nSeconds, const std::function<bool()>& giveUp = {});
 
     // "Time1".."Time5" (nLevel 0..4) and "PlayNum": kept and written back, used for nothing else.
     double GetTime(int nLevel) const;

@@ -9,8 +9,15 @@
 
 namespace {
 
+// "" when the executable's folder cannot be found: a bare name would put the file in the working folder.
 std::string BesideExecutable() {
-    return GetModuleDirectory() + "Setting.ini";
+    const std::string folder = GetModuleDirectory();
+    return folder.empty() ? std::string() : folder + "Setting.ini";
+}
+
+std::string PerUser() {
+    const std::string data = platform::UserDataDirectory();
+    return data.empty() ? std::string() : data + "pelumo/Setting.ini";
 }
 
 // A file that is missing or empty holds no settings yet (an empty one is what a first save that crashed
@@ -29,40 +36,48 @@ bool Failed(SFileFailure& failure, const std::string& path, platform::FileError 
 
 std::string SettingsFilePath() {
     const std::string beside = BesideExecutable();
-    if (platform::IsWritableDirectory(GetModuleDirectory())) return beside;
-    const std::string data = platform::UserDataDirectory();
-    return data.empty() ? beside : data + "pelumo/Setting.ini";
+    if (!beside.empty() && platform::IsWritableDirectory(GetModuleDirectory())) return beside;
+    const std::string own = PerUser();
+    return own.empty() ? beside : own;
+}
+
+std::string OtherSettingsFilePath() {
+    const std::string path = SettingsFilePath();
+    const std::string other = path == BesideExecutable() ? PerUser() : BesideExecutable();
+    return other.empty() || other == path || HoldsNothing(other) ? std::string() : other;
 }
 
 bool ReadSettingsFile(const std::function<void(CProfileFile&)>& read, SFileFailure& failure) {
     std::string path = SettingsFilePath();
-    if (path != BesideExecutable() && HoldsNothing(path)) path = BesideExecutable();
+    if (path != BesideExecutable() && HoldsNothing(path) && !BesideExecutable().empty())
+        path = BesideExecutable();
+    if (path.empty()) return Failed(failure, path, platform::FileError::Missing);
     CProfileFile file(path);
     if (file.Snapshot() < 0) return Failed(failure, path, file.GetLastError());
     read(file);
     return true;
 }
 
-bool UpdateSettingsFile(const std::function<bool(CProfileFile&)>& update, SFileFailure& failure) {
+bool UpdateSettingsFile(const std::function<bool(CProfileFile&)>& update, SFileFailure& failure,
+                        const std::function<bool()>& giveUp) {
     const std::string path = SettingsFilePath();
     const std::string beside = BesideExecutable();
+    if (path.empty()) return Failed(failure, path, platform::FileError::Missing);
     if (path != beside) {
         const std::string folder = path.substr(0, path.rfind('/'));
         if (!platform::CreateDirectories(folder))
             return Failed(failure, folder, platform::GetLastFileError());
     }
     // Another copy of the game, or another save of this one, may write meanwhile: what it wrote is read
-    // again under the lock.
-    platform::CFileLock fileLock(path);
+    // again under the lock. A copy that holds the lock for too long (stopped, or stuck on a slow disk) makes
+    // this save fail rather than wait.
+    platform::CFileLock fileLock(path, platform::kLockWait, giveUp);
     if (!fileLock.IsLocked()) return Failed(failure, path, platform::GetLastFileError());
     CProfileFile file(path);
     int read = -1;
-    if (path != beside && HoldsNothing(path)) read = file.SnapshotOf(beside);  // the shipped values, if any
+    if (path != beside && !beside.empty() && HoldsNothing(path))
+        read = file.SnapshotOf(beside);  // the shipped values, if any
     if (read < 0) read = file.Snapshot();
-    if (read < 0 || !update(file) || file.Commit() != 0) {
-        fileLock.Abandon();
-        return Failed(failure, path, file.GetLastError());
-    }
-    fileLock.Abandon();  // a save that wrote nothing leaves no empty file of the lock behind
+    if (read < 0 || !update(file) || file.Commit() != 0) return Failed(failure, path, file.GetLastError());
     return true;
 }

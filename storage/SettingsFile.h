@@ -17,8 +17,13 @@ struct SFileFailure {
 };
 
 // "Setting.ini" beside the executable when the player may write in its folder, otherwise
-// "pelumo/Setting.ini" in the player's data folder ($XDG_DATA_HOME, ~/.local/share).
+// "pelumo/Setting.ini" in the player's data folder ($XDG_DATA_HOME, ~/.local/share), and there too when the
+// executable's folder cannot be found.
 std::string SettingsFilePath();
+
+// The settings file in the other of those two places, when it holds something: records made while the game
+// saved there are still the player's. "" when there is none.
+std::string OtherSettingsFilePath();
 
 // Hands `read` the values of the settings file, or, while the player's own file does not exist yet, those of
 // the one beside the executable. A missing file reads as empty. false, with `read` not called, when the file
@@ -26,6 +31,8 @@ std::string SettingsFilePath();
 bool ReadSettingsFile(const std::function<void(CProfileFile&)>& read, SFileFailure& failure);
 
 // Takes the lock, reads the file (or the shipped one, as above), lets `update` change its values, and
-// replaces the file once. false, with the file as it was, when `update` answers false or the file could not
-// be read or written.
-bool UpdateSettingsFile(const std::function<bool(CProfileFile&)>& update, SFileFailure& failure);
+// replaces the file once. false, with the file as it was, when `update` answers false, the file could not
+// be read or written, or the lock could not be had within platform::kLockWait (FileError::Busy; the wait
+// also ends as soon as `giveUp` answers true).
+bool UpdateSettingsFile(const std::function<bool(CProfileFile&)>& update, SFileFailure& failure,
+                        const std::function<bool()>& giveUp = {});

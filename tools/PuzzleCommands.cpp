@@ -2,15 +2,18 @@
 #include "tools/PuzzleCommands.h"
 
 #include <charconv>
-#include <filesystem>
 #include <istream>
 #include <ostream>
 
 #include "game/Deal.h"
+#include "platform/FileError.h"
 #include "solver/Grader.h"
 #include "solver/Solver.h"
+#include "storage/StageBank.h"
 
 namespace {
+
+constexpr std::size_t kMaxLineLength = 4096;
 
 constexpr const char* kUsage =
     "usage: pelumo_puzzle count | solve | grade   (one puzzle per line on standard input: 81 characters,\n"
@@ -18,11 +21,47 @@ constexpr const char* kUsage =
     "       pelumo_puzzle deal [--classic] [--shuffle] [--data DIR] STAGE LEVEL SEED\n"
     "                                             (STAGE 1 to 10, LEVEL 1 to 5)\n";
 
+int WriteFailed(std::ostream& err) {
+    err << "pelumo_puzzle: cannot write to standard output\n";
+    return 1;
+}
+
+// Reads one line into `line` (without its end), taking at most `limit` bytes of it: the rest of a longer
+// line is skipped unread and `bTooLong` says so. false at the end of the input.
+bool ReadBoundedLine(std::istream& in, std::string& line, bool& bTooLong) {
+    line.clear();
+    bTooLong = false;
+    std::streambuf* buffer = in.rdbuf();
+    if (buffer == nullptr) return false;
+    bool bAny = false;
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return bAny;
+        }
+        bAny = true;
+        if (c == '\n') return true;
+        if (line.size() < kMaxLineLength) {
+            line.push_back(static_cast<char>(c));
+        } else {
+            bTooLong = true;
+        }
+    }
+}
+
 template <typename Answer>
 int ForEachPuzzle(std::istream& in, std::ostream& out, std::ostream& err, Answer answer) {
     int status = 0;
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    bool bTooLong = false;
+    for (int number = 1; ReadBoundedLine(in, line, bTooLong); ++number) {
+        if (bTooLong) {
+            err << "pelumo_puzzle: line " << number << ": longer than " << kMaxLineLength
+                << " bytes, skipped\n";
+            status = 2;
+            continue;
+        }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         solver::Grid puzzle;
         if (!solver::ParseGrid(line, puzzle)) {
@@ -32,7 +71,7 @@ int ForEachPuzzle(std::istream& in, std::ostream& out, std::ostream& err, Answer
             status = 2;
             continue;
         }
-        out << answer(puzzle) << '\n';
+        if (!(out << answer(puzzle) << '\n')) return WriteFailed(err);
     }
     return status;
 }
@@ -69,14 +108,24 @@ int Deal(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
             << kUsage;
         return 2;
     }
+    if (dataDir
+            .empty()) {  // the program's own folder is unknown: nothing is looked for in the working folder
+        err << "pelumo_puzzle: cannot find the program's folder; name the stage folder with --data\n";
+        return 2;
+    }
     const std::string path = dataDir + "stage" + std::to_string(stage) + ".ini";
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    CBoard board;
+    const platform::FileError error = LoadStage(path, board);
+    if (error == platform::FileError::Missing) {
         err << "pelumo_puzzle: no stage file " << path << "\n";
         return 2;
     }
-    CBoard board;
-    board.LoadFromFile(path);
+    if (error != platform::FileError::None) {
+        err << "pelumo_puzzle: stage file " << path << ": "
+            << (error == platform::FileError::BadStage ? "not a complete and valid grid" : "cannot be read")
+            << "\n";
+        return 2;
+    }
     DealPuzzle(board, static_cast<int>(level) - 1, options, static_cast<std::uint32_t>(seed));
     std::string line;
     for (int y = 0; y < 9; ++y)
@@ -84,7 +133,7 @@ int Deal(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
             const int digit = board.GetDigit(x, y);
             line += digit == 0 ? '.' : static_cast<char>('0' + digit);
         }
-    out << line << '\n';
+    if (!(out << line << '\n')) return WriteFailed(err);
     return 0;
 }
 
@@ -93,23 +142,31 @@ int Deal(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
 int RunPuzzleCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                      std::ostream& err, const std::string& dataDir) {
     const std::string command = args.empty() ? "" : args[0];
-    if (command == "count") {
-        return ForEachPuzzle(in, out, err,
-                             [](const solver::Grid& p) { return solver::CountSolutions(p, 2); });
+    if ((command == "count" || command == "solve" || command == "grade") && args.size() > 1) {
+        err << "pelumo_puzzle: " << command << " takes no arguments: \"" << args[1] << "\"\n" << kUsage;
+        return 2;
     }
-    if (command == "solve") {
-        return ForEachPuzzle(in, out, err, [](const solver::Grid& p) {
+    int status = 2;
+    if (command == "count") {
+        status =
+            ForEachPuzzle(in, out, err, [](const solver::Grid& p) { return solver::CountSolutions(p, 2); });
+    } else if (command == "solve") {
+        status = ForEachPuzzle(in, out, err, [](const solver::Grid& p) {
             solver::Grid solution;
             return solver::Solve(p, solution) ? solver::FormatGrid(solution) : std::string("none");
         });
+    } else if (command == "grade") {
+        status = ForEachPuzzle(in, out, err, [](const solver::Grid& p) { return solver::Grade(p); });
+    } else if (command == "deal") {
+        status = Deal(args, out, err, dataDir);
+    } else {
+        if (command.empty())
+            err << kUsage;
+        else
+            err << "pelumo_puzzle: unknown command \"" << command << "\"\n" << kUsage;
+        return 2;
     }
-    if (command == "grade") {
-        return ForEachPuzzle(in, out, err, [](const solver::Grid& p) { return solver::Grade(p); });
-    }
-    if (command == "deal") return Deal(args, out, err, dataDir);
-    if (command.empty())
-        err << kUsage;
-    else
-        err << "pelumo_puzzle: unknown command \"" << command << "\"\n" << kUsage;
-    return 2;
+    // Answers that never reached their file (a full disk, a closed pipe) are a failure, however late.
+    if (status != 1 && !out.flush()) return WriteFailed(err);
+    return status;
 }

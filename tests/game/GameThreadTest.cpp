@@ -1,11 +1,14 @@
 // The game thread against a fake owner and clock: dealing, checking, completion, records, stops, teardown.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <cstdint>
 #include <set>
 
 #include "TestFiles.h"
 #include "game/GameThread.h"
+#include "platform/FileLock.h"
+#include "platform/ModulePath.h"
 #include "storage/RecordStore.h"
 #include "support/FakeOwner.h"
 #include "support/FakeTime.h"
@@ -234,6 +237,94 @@ TEST_F(GameThreadTest, ChangeMarkedBeforeTheGameIsCheckedOnceAfterTheDeal) {
     ASSERT_TRUE(Eventually([&] { return m_game.m_bChanged.load() == 0; }));
     EXPECT_TRUE(m_game.IsRunning());
     m_game.RequestStop();
+}
+
+// A new best time is in the file before the first box opens: a process killed while a box waits for its OK
+// (a lost display, the OOM killer, a logout's SIGKILL) keeps it.
+TEST_F(GameThreadTest, KilledWhileACompletionBoxIsOpenTheRecordIsAlreadySaved) {
+    struct Case {
+        const char* name;
+        int best;         // before the game; 0 is no record
+        std::size_t box;  // killed while this box (1: 完成です, 2: 記録更新) is open
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"first time, congratulation open", 0, 1, "Score3=12\n"},
+        {"new record, congratulation open", 30, 1, "Score3=12\n"},
+        {"new record, record box open", 30, 2, "Score3=12\n"},
+        {"no record, congratulation open", 10, 1, "Score3=10\n"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        WriteText(dir.File("Setting.ini"), "[Score]\nScore3=" + std::to_string(c.best) + "\n");
+        const int status = InChild([&] {
+            platform::SetExecutableDirectoryForTesting(dir.Path());
+            g_records.Load();
+            g_records.SetSaveAtOnce(true);
+            m_clock.Set(0);
+            m_board = m_solution;
+            m_game.SetBoard(&m_board);
+            m_game.SetLevel(2);
+            if (m_game.Start() != 0) return 2;
+            std::atomic<bool> clockStarted{false};
+            m_game.PostTask([&] { clockStarted = true; });
+            if (!Eventually([&] { return clockStarted.load(); })) return 3;
+            m_clock.Set(12'500);
+            m_game.GetSeconds();
+            FillBlanks();
+            for (std::size_t box = 1; box < c.box; ++box) {
+                if (!m_owner.WaitForBoxes(box)) return 4;
+                m_owner.CloseOldest();
+            }
+            if (!m_owner.WaitForBoxes(c.box)) return 4;
+            ::raise(SIGKILL);
+            return 5;
+        });
+        ASSERT_EQ(status, -1) << c.name;
+        const std::string saved = ReadText(dir.File("Setting.ini"));
+        EXPECT_NE(saved.find(c.saved), std::string::npos) << c.name << ":\n" << saved;
+    }
+}
+
+// A new best time that cannot be saved is told after the game's boxes, not only at exit; it stays in memory.
+TEST_F(GameThreadTest, FailedSaveOfANewRecordIsToldAtOnce) {
+    TempDir dir;
+    WriteText(dir.File("blocker"), "x");
+    platform::SetExecutableDirectoryForTesting(dir.File("blocker"));  // a file where the folder should be
+    g_records.SetSaveAtOnce(true);
+    CompleteAfter(41'999);
+    g_records.SetSaveAtOnce(false);
+    platform::SetExecutableDirectoryForTesting("");
+    EXPECT_EQ(m_owner.Texts(),
+              (std::vector<std::string>{"完成です。おめでとうございます",
+                                        "記録を保存できませんでした。\nファイルまたはフォルダーが見"
+                                        "つかりません。\n終了するときにもう一度保存します。"}));
+    EXPECT_EQ(g_records.GetBest(2), 41);
+}
+
+// 止める while the record's save waits for another copy's lock: the save gives up at once, and the time is
+// kept for the save at exit.
+TEST_F(GameThreadTest, StopWhileTheRecordWaitsForTheLockEndsTheGameAtOnce) {
+    TempDir dir;
+    platform::SetExecutableDirectoryForTesting(dir.Path());
+    platform::CFileLock otherCopy(dir.File("Setting.ini"));
+    ASSERT_TRUE(otherCopy.IsLocked());
+    g_records.SetSaveAtOnce(true);
+    m_clock.Set(0);
+    StartGame(2);
+    m_clock.Set(7'000);
+    m_game.GetSeconds();
+    m_owner.SetAutoClose(true);
+    FillBlanks();
+    ASSERT_TRUE(Eventually([&] { return m_game.m_bChanged.load() == 0; }));
+    const auto stopped = std::chrono::steady_clock::now();
+    m_game.RequestStop();
+    ASSERT_TRUE(Eventually([&] { return !m_game.IsRunning(); }));
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, platform::kLockWait / 2);
+    g_records.SetSaveAtOnce(false);
+    platform::SetExecutableDirectoryForTesting("");
+    EXPECT_EQ(m_owner.Texts(), std::vector<std::string>{"完成です。おめでとうございます"});
+    EXPECT_EQ(g_records.GetBest(2), 7);
 }
 
 }  // namespace

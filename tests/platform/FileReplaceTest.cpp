@@ -53,6 +53,63 @@ TEST(ReplaceFile, FileThePlayerMayNotWriteIsKept) {
     EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"a.ini"});
 }
 
+// In a folder that is sticky and open to all (/tmp), a save follows a link only where the kernel would:
+// one of the player's own or of the folder's owner. Another user's link could point the save at any file
+// the player may write, or make one anywhere.
+TEST(ReplaceFile, LinksPlantedByAnotherUserInASharedFolderAreRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    struct Case {
+        const char* name;
+        mode_t folderMode;
+        bool bPlayersLink;  // else planted by nobody
+        bool bTargetExists;
+        bool bFollowed;
+    };
+    const Case cases[] = {
+        {"another user's link in a sticky folder open to all", 01777, false, true, false},
+        {"another user's link to a file not made yet", 01777, false, false, false},
+        {"the player's own link there", 01777, true, true, true},
+        {"another user's link in a folder that is not sticky", 0777, false, true, true},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        ::chmod(dir.Path().c_str(), 0755);
+        std::filesystem::create_directory(dir.File("shared"));
+        ::chmod(dir.File("shared").c_str(), c.folderMode);
+        if (c.bTargetExists) WriteText(dir.File("mine.ini"), "old");
+        const auto plant = [&] {
+            return ::symlink(dir.File("mine.ini").c_str(), dir.File("shared/a.ini").c_str()) == 0 ? 0 : 1;
+        };
+        ASSERT_EQ(c.bPlayersLink ? plant() : InChild([&] { return BecomeNobody() ? plant() : 2; }), 0)
+            << c.name;
+
+        EXPECT_EQ(platform::IsReplaceable(dir.File("shared/a.ini")), c.bFollowed) << c.name;
+        EXPECT_EQ(platform::ReplaceFile(dir.File("shared/a.ini"), "new"), c.bFollowed) << c.name;
+        if (!c.bFollowed) {
+            EXPECT_EQ(platform::GetLastFileError(), FileError::UnsafeLink) << c.name;
+            EXPECT_EQ(FileExists(dir.File("mine.ini")), c.bTargetExists) << c.name;
+            if (c.bTargetExists) {
+                EXPECT_EQ(ReadText(dir.File("mine.ini")), "old") << c.name;
+            }
+        } else {
+            EXPECT_EQ(ReadText(dir.File("mine.ini")), "new") << c.name;
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.File("shared/a.ini"))) << c.name;
+    }
+}
+
+// What the next load would refuse is never written.
+TEST(ReplaceFile, TextOverTheReadLimitIsRefusedAndTheFileKept) {
+    TempDir dir;
+    WriteText(dir.File("a.ini"), "[s]\nk=1\n");
+    EXPECT_TRUE(platform::ReplaceFile(dir.File("a.ini"), std::string(platform::kMaxFileSize, 'x')));
+    WriteText(dir.File("a.ini"), "[s]\nk=1\n");
+    EXPECT_FALSE(platform::ReplaceFile(dir.File("a.ini"), std::string(platform::kMaxFileSize + 1, 'x')));
+    EXPECT_EQ(platform::GetLastFileError(), FileError::TooLarge);
+    EXPECT_EQ(ReadText(dir.File("a.ini")), "[s]\nk=1\n");
+    EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"a.ini"});
+}
+
 TEST(ReplaceFile, LinksAreFollowedAndStayLinks) {
     TempDir dir;
     std::filesystem::create_directory(dir.File("real"));

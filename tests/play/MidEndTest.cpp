@@ -312,4 +312,49 @@ TEST_F(MidEndTest, ARestoredGameIsRefusedWhileAnotherRuns) {
     EXPECT_FALSE(m_play.RestoreGame(state));
 }
 
+// A load in create mode is one step that Ctrl+Z takes back, marks included; a readable file that is no puzzle
+// is refused and the board, its marks and its history stay.
+TEST_F(MidEndTest, LoadIsOneUndoableStepAndAFileThatIsNoPuzzleIsRefused) {
+    m_play.EnterCreate();
+    Type(0, 0, 5);
+    m_play.Perform(Action::TogglePencil);
+    Type(1, 1, 3);
+    m_play.Perform(Action::TogglePencil);
+    const std::string before = BoardToText(m_board);
+    BoardFromText(kSolvedRows).SaveToFile(m_dir.File("puzzle.ini"));
+
+    struct Case {
+        const char* name;
+        std::string content;
+    };
+    const Case refused[] = {
+        {"empty", ""},
+        {"a settings file", "[Score]\nScore1=30\n[Data]\nPlayNum=1\n"},
+        {"bytes of anything", std::string("\x7f"
+                                          "ELF\0\x01\xff[\n=\n",
+                                          12)},
+        {"sections without values", "[00]\n[11]\nfoo=\n"},
+    };
+    for (const Case& c : refused) {
+        WriteText(m_dir.File("other.ini"), c.content);
+        EXPECT_EQ(m_play.LoadPuzzle(m_dir.File("other.ini")), platform::FileError::NoPuzzle) << c.name;
+        EXPECT_EQ(BoardToText(m_board), before) << c.name;
+        m_play.MoveCursorTo(1, 1);
+        EXPECT_EQ(m_play.GetCursorMarks(), 0b100) << c.name;
+    }
+
+    ASSERT_EQ(m_play.LoadPuzzle(m_dir.File("puzzle.ini")), platform::FileError::None);
+    EXPECT_EQ(BoardToText(m_board), BoardToText(BoardFromText(kSolvedRows)));
+    EXPECT_EQ(m_play.GetCursorMarks(), 0);
+    m_play.Perform(Action::Undo);
+    EXPECT_EQ(BoardToText(m_board), before);
+    EXPECT_EQ(m_play.GetCursorMarks(), 0b100);
+    m_play.Perform(Action::Redo);
+    EXPECT_EQ(BoardToText(m_board), BoardToText(BoardFromText(kSolvedRows)));
+    m_play.Perform(Action::Undo);
+    m_play.Perform(Action::Undo);  // the step before the load is still there
+    m_play.Perform(Action::Undo);
+    EXPECT_EQ(m_board.GetDigit(0, 0), 0);
+}
+
 }  // namespace

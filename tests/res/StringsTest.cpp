@@ -43,7 +43,8 @@ TEST(Strings, EveryFileErrorHasASentence) {
     using platform::FileError;
     EXPECT_EQ(FileErrorText(FileError::None), "");
     for (FileError e : {FileError::Missing, FileError::ReadOnly, FileError::Permission, FileError::NoSpace,
-                        FileError::NotRegular, FileError::TooLarge, FileError::Other})
+                        FileError::NotRegular, FileError::TooLarge, FileError::UnsafeLink, FileError::Busy,
+                        FileError::NoPuzzle, FileError::BadStage, FileError::Other})
         EXPECT_TRUE(FileErrorText(e).ends_with("。")) << static_cast<int>(e);
     EXPECT_EQ(FileErrorText(FileError::TooLarge), "ファイルが大きすぎます(1 MiB まで)。");
     EXPECT_EQ(FileFailureText("/x/Setting.ini", FileError::NotRegular),

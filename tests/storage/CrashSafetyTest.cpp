@@ -157,7 +157,9 @@ TEST_F(CrashSafetyTest, KillsBeforeEveryCallOfASaveLeaveTheOldOrTheNewContent) {
             (text == contents[0] ? killedBeforeRename : killedAfterRename)++;
             // What the killed save left behind goes with the next save of the same file.
             SaveBoth(CBoard(), m_dir.File("p.ini"), 250);
-            EXPECT_EQ(FolderEntries(m_dir.Path()), (std::vector<std::string>{"Setting.ini", "p.ini"})) << nth;
+            EXPECT_EQ(FolderEntries(m_dir.Path()),
+                      (std::vector<std::string>{".Setting.ini.lock", "Setting.ini", "p.ini"}))
+                << nth;
         }
         EXPECT_GE(killedBeforeRename, 5) << bRecords;
         EXPECT_GE(killedAfterRename, 1) << bRecords;  // the folder's sync, after the rename

@@ -144,7 +144,7 @@ TEST_F(RecordStoreTest, RefusedFileIsToldAndNeverOverwritten) {
         EXPECT_EQ(m_store.GetLastFailure().nError, reason) << kind;
     }
     EXPECT_EQ(ReadText(Settings()), big);
-    EXPECT_EQ(FolderEntries(m_dir.Path()), std::vector<std::string>{"Setting.ini"});
+    EXPECT_EQ(FolderEntries(m_dir.Path()), (std::vector<std::string>{".Setting.ini.lock", "Setting.ini"}));
 }
 
 TEST_F(RecordStoreTest, TwoCopiesOfTheGameKeepEachOthersRecords) {
@@ -178,7 +178,7 @@ TEST_F(RecordStoreTest, TwoCopiesOfTheGameKeepEachOthersRecords) {
     ASSERT_TRUE(m_store.Load());
     EXPECT_EQ(m_store.GetBest(0), 201);
     EXPECT_EQ(m_store.GetBest(1), 201);
-    EXPECT_EQ(FolderEntries(m_dir.Path()), std::vector<std::string>{"Setting.ini"});
+    EXPECT_EQ(FolderEntries(m_dir.Path()), (std::vector<std::string>{".Setting.ini.lock", "Setting.ini"}));
 }
 
 TEST(RecordStorePlace, UnwritableExecutableFolderKeepsTheRecordsInThePlayersDataFolder) {

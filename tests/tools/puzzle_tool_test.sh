@@ -1,18 +1,73 @@
 #!/bin/sh
 # pelumo_puzzle as a program: a bad line is named on standard error with exit status 2 while the good line is
-# still answered, and a deal finds the stage files in data/ beside the program.
-tool="$1"
+# still answered, a deal finds the stage files in data/ beside the program, and the program's bounds: long
+# lines, output that cannot be written, broken stage files, arguments it does not know.
+tool=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 one=534678912672195348198342567859761423426853791713924856961537284287419635345286170
-err=$(mktemp)
-trap 'rm -f "$err"' EXIT
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+err="$dir/err"
+fail() { echo "$*"; [ -s "$err" ] && cat "$err"; exit 1; }
 
 out=$(printf 'bad\n%s\n' "$one" | "$tool" count 2>"$err")
 status=$?
-[ "$status" -eq 2 ] || { echo "exit status $status, not 2"; exit 1; }
-[ "$out" = 1 ] || { echo "answers: $out"; exit 1; }
-grep -q 'line 1' "$err" || { echo "standard error does not name line 1:"; cat "$err"; exit 1; }
+[ "$status" -eq 2 ] || fail "exit status $status, not 2"
+[ "$out" = 1 ] || fail "answers: $out"
+grep -q 'line 1' "$err" || fail "standard error does not name line 1:"
 
-deal=$("$tool" deal 1 5 7) || { echo "deal failed"; exit 1; }
-[ "$(printf '%s' "$deal" | wc -c)" -eq 81 ] || { echo "deal: $deal"; exit 1; }
-[ "$(printf '%s\n' "$deal" | "$tool" count)" = 1 ] || { echo "deal has not one solution: $deal"; exit 1; }
+deal=$("$tool" deal 1 5 7) || fail "deal failed"
+[ "$(printf '%s' "$deal" | wc -c)" -eq 81 ] || fail "deal: $deal"
+[ "$(printf '%s\n' "$deal" | "$tool" count)" = 1 ] || fail "deal has not one solution: $deal"
+
+# long line: 8 MiB without an end, then a good line: an error line, and the good line is still answered.
+out=$( (head -c 8388608 /dev/zero | tr '\0' '1'; printf '\n%s\n' "$one") | "$tool" count 2>"$err")
+status=$?
+[ "$status" -eq 2 ] || fail "long line: exit status $status, not 2"
+[ "$out" = 1 ] || fail "long line: answers: $out"
+[ "$(wc -l <"$err")" -eq 1 ] && grep -q 'line 1: longer than 4096 bytes' "$err" || fail "long line: standard error:"
+
+# full output: every command that answers fails with status 1 and says so.
+if [ -w /dev/full ]; then
+    for command in count solve grade; do
+        printf '%s\n' "$one" | "$tool" $command >/dev/full 2>"$err"
+        status=$?
+        [ "$status" -eq 1 ] || fail "$command > /dev/full: exit status $status, not 1"
+        grep -q 'cannot write' "$err" || fail "$command > /dev/full: standard error:"
+    done
+    "$tool" deal 1 5 7 >/dev/full 2>"$err"
+    [ $? -eq 1 ] || fail "deal > /dev/full: not status 1"
+fi
+
+# broken stage files: no puzzle, status 2, the file named.
+mkdir "$dir/data"
+: >"$dir/data/stage1.ini"
+printf '[Score]\nScore1=5\n' >"$dir/data/stage2.ini"
+head -c 4096 /dev/urandom >"$dir/data/stage3.ini"
+for stage in 1 2 3; do
+    out=$("$tool" deal --data "$dir/data" $stage 5 7 2>"$err")
+    status=$?
+    [ "$status" -eq 2 ] || fail "stage $stage: exit status $status, not 2"
+    [ -z "$out" ] || fail "stage $stage: printed $out"
+    grep -q "stage$stage.ini" "$err" || fail "stage $stage: the file is not named:"
+done
+
+# arguments it does not know: the usage, status 2.
+for args in "count extra" "solve -v" "grade 1" "deal 1 5 7 8" "deal --data"; do
+    printf '%s\n' "$one" | "$tool" $args >/dev/null 2>"$err"
+    status=$?
+    [ "$status" -eq 2 ] || fail "$args: exit status $status, not 2"
+    grep -q '^usage:' "$err" || fail "$args: no usage:"
+done
+# a program whose path is longer than 4 KiB cannot name its folder: it reads no stage of the working folder.
+mkdir "$dir/deep" && cd "$dir/deep" || fail "no deep folder"
+long=$(printf '%0200d' 0)
+for i in $(seq 22); do mkdir "$long" && cd -P "$long" || fail "cannot make the deep folder"; done
+cp "$tool" ./pelumo_puzzle && mkdir data && cp "$(dirname "$tool")/data/stage1.ini" data/ || fail "cannot copy"
+./pelumo_puzzle deal 1 5 7 >/dev/null 2>"$err"
+status=$?
+[ "$status" -eq 2 ] || fail "deep program: exit status $status, not 2"
+grep -q "program's folder" "$err" || fail "deep program: standard error:"
+./pelumo_puzzle deal --data data 1 5 7 >/dev/null 2>"$err" || fail "deep program with --data failed"
+cd / || exit 1
+
 echo ok

@@ -145,9 +145,10 @@ TEST_F(GameWindowTest, MissingStageFilesAreNamedOnceAndTheGameStillRuns) {
     std::filesystem::remove(m_dir.File("data/stage3.ini"));
     WriteText(m_dir.File("data/stage4.ini"), "\x01\x02 not a puzzle");
     Click(IDC_TITLE_START);
-    ASSERT_EQ(m_messages.size(), 1u);
+    ASSERT_EQ(m_messages.size(), 2u);
     EXPECT_NE(m_messages[0].find("stage3.ini"), std::string::npos);
-    EXPECT_EQ(m_messages[0].find("stage4.ini"), std::string::npos);  // present, however odd
+    EXPECT_EQ(m_messages[0].find("stage4.ini"), std::string::npos);
+    EXPECT_NE(m_messages[1].find("stage4.ini"), std::string::npos);  // present, but no grid to play
     EnterPlayAndStart(IDC_STAGE1 + 2);
     EXPECT_TRUE(m_dlg->m_game.IsRunning());
     Click(IDC_GAME_STOP);

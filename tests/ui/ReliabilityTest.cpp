@@ -123,8 +123,14 @@ TEST_F(ReliabilityTest, BadStageFilesNeverCrashAGame) {
         .SaveToFile(m_dir.File("data/stage5.ini"));
     std::filesystem::remove(m_dir.File("data/stage6.ini"));
     Click(IDC_TITLE_START);
-    ASSERT_EQ(m_messages.size(), 1u);
+    // The missing stage and the four that are no complete and valid grid are told; their boards are empty.
+    ASSERT_EQ(m_messages.size(), 2u);
     EXPECT_NE(m_messages[0].find("stage6.ini"), std::string::npos);
+    for (int stage = 2; stage <= 5; ++stage)
+        EXPECT_NE(m_messages[1].find(m_dir.File("data/stage" + std::to_string(stage) + ".ini") +
+                                     "\nステージの盤面が正しくありません。"),
+                  std::string::npos)
+            << m_messages[1];
     for (int stage = 1; stage <= 5; ++stage) {
         Click(IDC_STAGE1 + stage);
         Click(IDC_LEVEL5);
@@ -136,7 +142,7 @@ TEST_F(ReliabilityTest, BadStageFilesNeverCrashAGame) {
         m_dlg->OnTimer(0);
         EXPECT_FALSE(m_dlg->m_game.IsRunning());
     }
-    EXPECT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages.size(), 2u);
 }
 
 TEST_F(ReliabilityTest, RefusedStageFileIsToldAndNeverHangsTheWindow) {
@@ -224,6 +230,26 @@ TEST_F(ReliabilityTest, AfterASignalAFailedSaveAtExitGoesToStandardErrorNotIntoA
     EXPECT_NE(said.find("記録を保存できませんでした。\n" + m_dir.File("blocker") + "/Setting.ini\n"),
               std::string::npos)
         << said;
+}
+
+// A termination signal while the start-up box waits for its OK ends the program: the window never opens.
+TEST_F(ReliabilityTest, TerminationSignalDuringTheStartUpBoxEndsTheProgram) {
+    m_dlg.reset();
+    ASSERT_EQ(::mkfifo(m_dir.File("Setting.ini").c_str(), 0644), 0);  // the load fails: the box is shown
+    prompts::SetMessageHook([this](QWidget*, const std::string& text) {
+        m_messages.push_back(text);
+        // A window in the box's place: the signal, handled in its loop, closes it as it would close the box.
+        QWidget box;
+        box.show();
+        ::kill(::getpid(), SIGTERM);
+        EXPECT_TRUE(ServeUntil([&] { return !box.isVisible(); }));
+    });
+    AnswerModals([](QDialog& dialog) { dialog.reject(); });
+    CPuzzleApp app;
+    EXPECT_EQ(app.InitInstance(), 0);
+    ASSERT_GE(m_messages.size(), 1u);
+    EXPECT_TRUE(m_messages[0].starts_with("記録を読み込めませんでした。")) << m_messages[0];
+    EXPECT_TRUE(m_modals.empty()) << m_modals[0].toStdString();
 }
 
 }  // namespace

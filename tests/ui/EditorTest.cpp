@@ -50,7 +50,7 @@ TEST_F(EditorTest, ALoadAsksOverUnsavedEditsAndLeavesEveryCellEditable) {
 
     // はい: the file is read, and the cells that were given take digits again.
     const std::string file = m_dir.File("p.ini");
-    WriteText(file, "");
+    BoardFromText(kSolvedRows).SaveToFile(file);
     m_nextFile = file;
     m_bAnswer = true;
     Click(IDC_LOAD);

@@ -13,14 +13,16 @@ namespace solver {
 int GradeByLogic(const Grid& puzzle, int nMaxGrade) {
     nMaxGrade = nMaxGrade < 1 ? 1 : nMaxGrade > 4 ? 4 : nMaxGrade;
     Candidates board(puzzle);
+    if (board.Contradicts()) return 0;
     int nUsed = 1;
+    // A puzzle without a solution is never solved: its steps run out.
     while (!board.IsSolved()) {
-        const Step step = FindStep(board, nMaxGrade);
+        const Step step = FindStepUnchecked(board, nMaxGrade);
         if (step.technique == Technique::None) return 0;
         nUsed = std::max(nUsed, GradeOf(step.technique));
         ApplyStep(board, step);
     }
-    return board.Contradicts() ? 0 : nUsed;
+    return nUsed;
 }
 
 int Grade(const Grid& puzzle, const std::atomic<bool>* pStop) {

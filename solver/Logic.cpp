@@ -354,21 +354,67 @@ bool Candidates::Remove(int cell, int digit) {
 }
 
 Step FindStep(const Candidates& board, int nMaxGrade) {
+    return board.Contradicts() ? Step{} : FindStepUnchecked(board, nMaxGrade);
+}
+
+Step FindStepOf(const Candidates& board, Technique technique) {
     Step step;
-    if (board.IsSolved() || board.Contradicts()) return step;
     const Topology& t = GetTopology();
-    if (HiddenSingle(board, t, step)) return step;
-    if (nMaxGrade < 2) return step;
-    if (NakedSingle(board, step)) return step;
-    if (nMaxGrade < 3) return step;
-    if (LockedCandidates(board, t, true, step) || LockedCandidates(board, t, false, step)) return step;
-    if (nMaxGrade < 4) return step;
-    for (int size = 2; size <= 3; ++size)
-        if (NakedSubset(board, t, size, step) || HiddenSubset(board, t, size, step)) return step;
-    if (nMaxGrade < 5) return step;
-    if (NakedSubset(board, t, 4, step) || HiddenSubset(board, t, 4, step)) return step;
-    if (Fish(board, t, 2, step) || Fish(board, t, 3, step) || XYWing(board, t, step)) return step;
+    switch (technique) {
+        case Technique::None:
+            break;
+        case Technique::HiddenSingle:
+            HiddenSingle(board, t, step);
+            break;
+        case Technique::NakedSingle:
+            NakedSingle(board, step);
+            break;
+        case Technique::Pointing:
+            LockedCandidates(board, t, true, step);
+            break;
+        case Technique::BoxLine:
+            LockedCandidates(board, t, false, step);
+            break;
+        case Technique::NakedPair:
+            NakedSubset(board, t, 2, step);
+            break;
+        case Technique::HiddenPair:
+            HiddenSubset(board, t, 2, step);
+            break;
+        case Technique::NakedTriple:
+            NakedSubset(board, t, 3, step);
+            break;
+        case Technique::HiddenTriple:
+            HiddenSubset(board, t, 3, step);
+            break;
+        case Technique::NakedQuad:
+            NakedSubset(board, t, 4, step);
+            break;
+        case Technique::HiddenQuad:
+            HiddenSubset(board, t, 4, step);
+            break;
+        case Technique::XWing:
+            Fish(board, t, 2, step);
+            break;
+        case Technique::Swordfish:
+            Fish(board, t, 3, step);
+            break;
+        case Technique::XYWing:
+            XYWing(board, t, step);
+            break;
+    }
     return step;
+}
+
+Step FindStepUnchecked(const Candidates& board, int nMaxGrade) {
+    if (board.IsSolved()) return {};
+    for (int i = 1; i < kTechniques; ++i) {
+        const Technique technique = static_cast<Technique>(i);
+        if (GradeOf(technique) > nMaxGrade) break;
+        Step step = FindStepOf(board, technique);
+        if (step.technique != Technique::None) return step;
+    }
+    return {};
 }
 
 bool ApplyStep(Candidates& board, const Step& step) {

@@ -87,6 +87,13 @@ private:
 // The easiest step on the board among the techniques of grades up to nMaxGrade; Technique::None when there
 // is none, the board is solved or it contradicts itself.
 Step FindStep(const Candidates& board, int nMaxGrade = 5);
+// The first step of one technique alone, in the order FindStep looks; Technique::None when it has none. On a
+// board that contradicts itself, the step may be unsound.
+Step FindStepOf(const Candidates& board, Technique technique);
+// FindStep without first asking whether the board contradicts itself, for boards stepped through from the
+// start (the grader's). On a board that does, a step may be unsound, but no step ever solves it: stepping on
+// ends with Technique::None.
+Step FindStepUnchecked(const Candidates& board, int nMaxGrade = 5);
 // Carries the step out; false when it does not fit the board (nothing or only part of it applies).
 bool ApplyStep(Candidates& board, const Step& step);
 

@@ -9,12 +9,14 @@
 #include "game/Deal.h"
 #include "solver/Grader.h"
 #include "solver/Solver.h"
+#include "tools/ExplainCommand.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: pelumo_puzzle count | solve | grade   (one puzzle per line on standard input: 81 characters,\n"
     "                                             1 to 9 for a given, 0 or . for an empty cell)\n"
+    "       pelumo_puzzle explain                 (each puzzle's logical steps, one a line, then its grade)\n"
     "       pelumo_puzzle deal [--classic] [--shuffle] [--data DIR] STAGE LEVEL SEED\n"
     "                                             (STAGE 1 to 10, LEVEL 1 to 5)\n";
 
@@ -106,6 +108,7 @@ int RunPuzzleCommand(const std::vector<std::string>& args, std::istream& in, std
     if (command == "grade") {
         return ForEachPuzzle(in, out, err, [](const solver::Grid& p) { return solver::Grade(p); });
     }
+    if (command == "explain") return ExplainPuzzles(in, out, err);
     if (command == "deal") return Deal(args, out, err, dataDir);
     if (command.empty())
         err << kUsage;

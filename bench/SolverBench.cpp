@@ -1,6 +1,6 @@
-// The solver: counting, solving and grading each puzzle set of tests/data (ours and libqqwing's, the solver
-// of GNOME Sudoku, side by side), the editor's verdict, and dealing puzzles with one solution at each level.
-// Wall time throughout.
+// The solver: counting, solving, grading and a hint's logical step on each puzzle set of tests/data (ours and
+// libqqwing's, the solver of GNOME Sudoku, side by side), the editor's verdict, and dealing puzzles with one
+// solution at each level. Wall time throughout.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 
 #include "solver/Dealer.h"
 #include "solver/Grader.h"
+#include "solver/Logic.h"
 #include "solver/Shuffle.h"
 #include "solver/Solver.h"
 #include "solver/Verdict.h"
@@ -96,6 +97,42 @@ void BM_Grade(benchmark::State& state) {
     OverSet(state, [](const Grid& p) { benchmark::DoNotOptimize(solver::Grade(p)); });
 }
 BENCHMARK(BM_Grade)->Apply(SetArgs);
+
+// A hint: the easiest logical step of the famous hard puzzles, candidates made from the board included, as
+// the game makes them for each hint. Argument 0: on each puzzle's starting board. Argument 1: where logic
+// stops on it (or its last step), the slowest kind of hint, as every technique looks and finds nothing.
+// Counters as OverSet's: the median, 99th percentile and largest of the puzzles' own medians.
+void BM_Hint(benchmark::State& state) {
+    const std::vector<Grid>& puzzles = PuzzleSet("famous_hard.txt");
+    std::vector<solver::Candidates> boards;
+    for (const Grid& p : puzzles) {
+        solver::Candidates board(p), last = board;
+        if (state.range(0) == 1)
+            for (solver::Step step = solver::FindStep(board); step.technique != solver::Technique::None;
+                 step = solver::FindStep(board)) {
+                last = board;
+                solver::ApplyStep(board, step);
+            }
+        boards.push_back(board.IsSolved() ? last : board);
+    }
+    std::vector<std::vector<double>> times(boards.size());
+    for (auto _ : state)
+        for (std::size_t i = 0; i < boards.size(); ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            const solver::Candidates board(boards[i]);
+            benchmark::DoNotOptimize(solver::FindStep(board));
+            times[i].push_back(Since(start, 1e6));
+        }
+    std::vector<double> medians;
+    for (std::vector<double>& each : times) {
+        std::nth_element(each.begin(), each.begin() + each.size() / 2, each.end());
+        medians.push_back(each[each.size() / 2]);
+    }
+    SetCounters(state, medians, 1e6);
+    state.SetLabel(std::string(state.range(0) == 0 ? "starting boards" : "where logic stops") + ", " +
+                   std::to_string(boards.size()) + " puzzles");
+}
+BENCHMARK(BM_Hint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The editor's 解を調べる after its rule check: on an empty board, and on the published puzzle with two
 // solutions that once took a fifth of a second.

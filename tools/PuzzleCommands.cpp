@@ -10,6 +10,7 @@
 #include "solver/Grader.h"
 #include "solver/Solver.h"
 #include "storage/StageBank.h"
+#include "tools/ExplainCommand.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr std::size_t kMaxLineLength = 4096;
 constexpr const char* kUsage =
     "usage: pelumo_puzzle count | solve | grade   (one puzzle per line on standard input: 81 characters,\n"
     "                                             1 to 9 for a given, 0 or . for an empty cell)\n"
+    "       pelumo_puzzle explain                 (each puzzle's logical steps, one a line, then its grade)\n"
     "       pelumo_puzzle deal [--classic] [--shuffle] [--data DIR] STAGE LEVEL SEED\n"
     "                                             (STAGE 1 to 10, LEVEL 1 to 5)\n";
 
@@ -142,7 +144,8 @@ int Deal(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
 int RunPuzzleCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                      std::ostream& err, const std::string& dataDir) {
     const std::string command = args.empty() ? "" : args[0];
-    if ((command == "count" || command == "solve" || command == "grade") && args.size() > 1) {
+    if ((command == "count" || command == "solve" || command == "grade" || command == "explain") &&
+        args.size() > 1) {
         err << "pelumo_puzzle: " << command << " takes no arguments: \"" << args[1] << "\"\n" << kUsage;
         return 2;
     }
@@ -157,6 +160,8 @@ int RunPuzzleCommand(const std::vector<std::string>& args, std::istream& in, std
         });
     } else if (command == "grade") {
         status = ForEachPuzzle(in, out, err, [](const solver::Grid& p) { return solver::Grade(p); });
+    } else if (command == "explain") {
+        status = ExplainPuzzles(in, out, err);
     } else if (command == "deal") {
         status = Deal(args, out, err, dataDir);
     } else {

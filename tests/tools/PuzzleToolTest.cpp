@@ -90,6 +90,69 @@ TEST(PuzzleTool, BadLinesAreNamedAndTheOthersAnswered) {
     EXPECT_NE(missing.err.find(empty.Path() + "/stage3.ini"), std::string::npos) << missing.err;
 }
 
+// explain: the steps, replayed from their lines, finish the puzzle with its solution; a board that logic
+// cannot finish says why; the grade closes each puzzle.
+TEST(PuzzleTool, ExplainsTheLogicalPathThenTheGrade) {
+    const std::string graded =
+        ".2.......3.5.62..9.68...3...5..........64.8.2..47..9....3.....1.....6...17.43....";
+    const std::string beyond =
+        "....7..2.8.......6.1.2.5...9.54....8.........3....85.1...3.2.8.4.......9.7..6....";
+    const std::string two = WithBlanks(kSolved, {57, 62, 66, 71});
+    const Result r = RunTool({"explain"}, graded + "\nnonsense\n" + beyond + "\n" + two + "\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
+
+    std::vector<std::vector<std::string>> puzzles(1);  // each puzzle's lines
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty())
+            puzzles.emplace_back();
+        else
+            puzzles.back().push_back(line);
+    }
+    puzzles.pop_back();
+    ASSERT_EQ(puzzles.size(), 3u) << r.out;
+
+    // Each line a step: technique, digits, cells as r1c1, and after "=>" a placement or eliminations.
+    solver::Grid board;
+    ASSERT_TRUE(solver::ParseGrid(graded, board));
+    solver::Grid solution;
+    ASSERT_TRUE(solver::Solve(board, solution));
+    const std::vector<std::string>& steps = puzzles[0];
+    ASSERT_EQ(steps.back(), "grade 4");
+    bool subset = false;
+    for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
+        std::istringstream words(steps[i]);
+        std::string technique, digits, word;
+        words >> technique >> digits;
+        subset |= technique == "NakedTriple";
+        while (words >> word && word != "=>")
+            EXPECT_TRUE(word.size() == 4 && word[0] == 'r' && word[2] == 'c') << word;
+        int effects = 0;
+        while (words >> word) {
+            ASSERT_EQ(word.size(), 6u) << steps[i];
+            const int cell = (word[1] - '1') * 9 + (word[3] - '1'), digit = word[5] - '0';
+            if (word[4] == '=') {
+                EXPECT_EQ(solution[cell], digit) << steps[i];
+                board[cell] = static_cast<std::uint8_t>(digit);
+            } else {
+                EXPECT_EQ(word[4], '-') << steps[i];
+                EXPECT_NE(solution[cell], digit) << steps[i];
+            }
+            ++effects;
+        }
+        EXPECT_GT(effects, 0) << steps[i];
+    }
+    EXPECT_TRUE(subset);
+    EXPECT_EQ(board, solution);
+
+    EXPECT_EQ(puzzles[1].front(), "Pointing 6 r1c4 r1c6 => r1c1-6 r1c2-6 r1c3-6");
+    EXPECT_EQ(puzzles[1].end()[-2], "stuck: beyond these techniques");
+    EXPECT_EQ(puzzles[1].back(), "grade 5");
+    EXPECT_EQ(puzzles[2].end()[-2], "stuck: more than one solution");
+    EXPECT_EQ(puzzles[2].back(), "grade 0");
+}
+
 CBoard Stage(int n) {
     CBoard board;
     board.LoadFromFile(PELUMO_DATA_DIR "/stage" + std::to_string(n) + ".ini");

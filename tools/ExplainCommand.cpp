@@ -1,0 +1,62 @@
+// pelumo_puzzle explain over the logical engine.
+#include "tools/ExplainCommand.h"
+
+#include <istream>
+#include <ostream>
+
+#include "solver/Grader.h"
+#include "solver/Solver.h"
+
+namespace {
+
+std::string CellName(int cell) {
+    return "r" + std::to_string(cell / 9 + 1) + "c" + std::to_string(cell % 9 + 1);
+}
+
+}  // namespace
+
+std::string FormatStep(const solver::Step& step) {
+    std::string line = solver::TechniqueName(step.technique);
+    line += ' ';
+    for (int d = 1; d <= 9; ++d)
+        if (step.digits & (1u << (d - 1))) line += static_cast<char>('0' + d);
+    for (std::uint8_t c : step.cells) line += ' ' + CellName(c);
+    line += " =>";
+    if (step.nPlaceCell >= 0)
+        line += ' ' + CellName(step.nPlaceCell) + '=' + std::to_string(step.nPlaceDigit);
+    for (const solver::Elimination& e : step.eliminations)
+        line += ' ' + CellName(e.cell) + '-' + std::to_string(e.digit);
+    return line;
+}
+
+int ExplainPuzzles(std::istream& in, std::ostream& out, std::ostream& err) {
+    int status = 0;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        solver::Grid puzzle;
+        if (!solver::ParseGrid(line, puzzle)) {
+            err << "pelumo_puzzle: line " << number
+                << ": not a puzzle (81 characters, 1 to 9 for a given, 0 or . for an empty cell): \"" << line
+                << "\"\n";
+            status = 2;
+            continue;
+        }
+        solver::Candidates board(puzzle);
+        for (solver::Step step = solver::FindStep(board); step.technique != solver::Technique::None;
+             step = solver::FindStep(board)) {
+            out << FormatStep(step) << '\n';
+            solver::ApplyStep(board, step);
+        }
+        if (!board.IsSolved()) {
+            const int count = solver::CountSolutions(puzzle, 2);
+            out << "stuck: "
+                << (count == 0   ? "no solution"
+                    : count == 1 ? "beyond these techniques"
+                                 : "more than one solution")
+                << '\n';
+        }
+        out << "grade " << solver::Grade(puzzle) << "\n\n";
+    }
+    return status;
+}

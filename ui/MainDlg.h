@@ -81,6 +81,7 @@ public slots:
     void OnTitleSettings();
     // Create mode, the context menu's 解を調べる and the key K.
     void OnExamine();
+    void OnPrint();  // MainDlgPrint.cpp
     // The verdict of 解を調べる is ready.
     void OnExamined();
 
@@ -140,6 +141,7 @@ private:
     bool m_bConfirmedClose = false;
     CNumberPad* m_pPad = nullptr;
     CHelpDlg* m_pHelp = nullptr;
+    bool m_bHelpPaused = false;  // the open help paused the game, and resumes it when it closes
 
     QTimer m_timer0;
     QTimer m_timer1;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Pelumo and runs every test: a normal build, one with AddressSanitizer and UndefinedBehaviorSanitizer,
-# the core (no window) with ThreadSanitizer, and a short run of each fuzzer. Needs no display.
+# the core (no window) with ThreadSanitizer, and a short run of each fuzzer. Needs no display. Each build's
+# tests run even when an earlier one failed; the last line counts them all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --tests
@@ -11,23 +12,47 @@ export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
+echo "=== programs ==="
+scripts/check_programs.sh
+
 echo "=== format ==="
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 passed=0
+failed=0
+skipped=0
 run_build() {
     local name=$1
     shift
     echo "=== ${name} build ==="
     cmake -S . -B "build/${name}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELUMO_WERROR=ON "$@" >/dev/null
     cmake --build "build/${name}" -j "$jobs"
-    ctest --test-dir "build/${name}" --output-on-failure | tee "build/${name}/ctest.log"
-    passed=$((passed + $(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "build/${name}/ctest.log")))
+    ctest --test-dir "build/${name}" --output-on-failure | tee "build/${name}/ctest.log" || true
+    # ctest counts a skipped test as passed ("100% tests passed"): its own line says ***Skipped.
+    local total failures skips
+    total=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "build/${name}/ctest.log")
+    failures=$(sed -n 's/.*, \([0-9]*\) tests failed out of.*/\1/p' "build/${name}/ctest.log")
+    skips=$(grep -c '\*\*\*Skipped' "build/${name}/ctest.log" || true)
+    if [ -z "$total" ]; then
+        echo "ctest gave no summary for the ${name} build"
+        failed=$((failed + 1))
+        return
+    fi
+    passed=$((passed + total - failures - skips))
+    failed=$((failed + failures))
+    skipped=$((skipped + skips))
 }
 
 run_build release
 run_build asan -DPELUMO_SANITIZE=address -DPELUMO_BUILD_BENCH=OFF
 run_build tsan -DPELUMO_SANITIZE=thread -DPELUMO_BUILD_UI=OFF -DPELUMO_BUILD_BENCH=OFF
-scripts/fuzz.sh 20
-passed=$((passed + 6))  # the six fuzz targets
-echo "tests: ${passed} passed, 0 failed"
+# The six fuzz targets, each a test: fuzz.sh names each one that finds something.
+mkdir -p build
+fuzz_status=0
+scripts/fuzz.sh 20 | tee build/fuzz.log || fuzz_status=$?
+fuzz_failed=$(grep -c '^fuzz_.* failed:$' build/fuzz.log || true)
+if [ "$fuzz_status" -ne 0 ] && [ "$fuzz_failed" -eq 0 ]; then fuzz_failed=6; fi  # not even built
+passed=$((passed + 6 - fuzz_failed))
+failed=$((failed + fuzz_failed))
+echo "tests: ${passed} passed, ${failed} failed, ${skipped} skipped"
+[ "$failed" -eq 0 ]

@@ -1,12 +1,17 @@
 // Draws the game into PNG files offscreen: title mode, play mode in the middle of a game, a game with pencil
-// marks and the number pad open, and the icon.
-// Usage: pelumo_screenshot OUTPUT_DIR [--icons]
+// marks and the number pad open, and the icon; with --pdf, a printed sheet of new puzzles with their
+// solutions, as the print dialog makes it.
+// Usage: pelumo_screenshot OUTPUT_DIR [--icons | --pdf]
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QTest>
 
 #include "platform/Clock.h"
 #include "ui/MainDlg.h"
+#include "ui/PrintDlg.h"
 #include "ui/Prompts.h"
 #include "ui/Resources.h"
 
@@ -73,6 +78,13 @@ int main(int argc, char* argv[]) {
         for (int size : {16, 24, 32, 48, 64, 128, 256})
             DrawIcon(size).save(out + QStringLiteral("/pelumo-%1.png").arg(size));
         return 0;
+    }
+    if (argc > 2 && QByteArray(argv[2]) == "--pdf") {
+        // Eight puzzles with one solution at 普通, their solutions on the last page: three pages.
+        CPrintDlg print(nullptr, CBoardView{}, 0, 2, DealOptions{PuzzleKind::Unique, false});
+        print.findChild<QSpinBox*>(QStringLiteral("count"))->setValue(8);
+        print.findChild<QCheckBox*>(QStringLiteral("solutions"))->setChecked(true);
+        return print.WritePdf(out + QStringLiteral("/puzzles.pdf"), 1) ? 0 : 1;
     }
     platform::SetCalendarSource(&FixedSecond);
     platform::SetClockSource(&FixedClock);

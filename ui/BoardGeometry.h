@@ -22,13 +22,13 @@ public:
         const int left = block.left + cw * (x % 3), top = block.top + ch * (y % 3);
         return CRect{left, top, left + cw, top + ch};
     }
-    // Digit d's pencil mark inside its cell's frame: row (d - 1) / 3, column (d - 1) % 3. Empty when the cell
-    // is too small for marks.
+    // Digit d's pencil mark inside its cell's frame, a pixel clear of it: row (d - 1) / 3, column (d - 1)
+    // % 3. Empty when the cell is too small for marks.
     CRect Mark(int x, int y, int nDigit) const {
         const CRect cell = Cell(x, y);
-        const int w = (cell.Width() - 4) / 3, h = (cell.Height() - 4) / 3;
+        const int w = (cell.Width() - 2) / 3, h = (cell.Height() - 2) / 3;
         if (w <= 0 || h <= 0) return CRect{};
-        const int left = cell.left + 2 + w * ((nDigit - 1) % 3), top = cell.top + 2 + h * ((nDigit - 1) / 3);
+        const int left = cell.left + 1 + w * ((nDigit - 1) % 3), top = cell.top + 1 + h * ((nDigit - 1) / 3);
         return CRect{left, top, left + w, top + h};
     }
 

@@ -33,10 +33,12 @@ public:
     QRect MapDialogRect(int x, int y, int cx, int cy) const;
 
     // Scaling (DialogScale.cpp). Once enabled, the dialog can be resized: the template's size is its
-    // default and its least size, and its controls and fonts grow with it, keeping their proportions, centred
-    // in the window.
+    // default (less on a screen too small for it), six tenths of it the least, and its controls and fonts
+    // grow and shrink with it, keeping their proportions, centred in the window.
     void EnableScaling();
     double GetScale() const { return m_dScale; }
+    // The size the template gives at the dialog font: the window's size at scale 1.
+    QSize GetTemplateSize() const { return m_templateSize; }
     // Template pixels (the layout at the template's size) to window pixels.
     QTransform GetTemplateTransform() const;
     // A control's rectangle in template pixels.

@@ -1,17 +1,41 @@
-// A dialog that grows with its window: every control at its template rectangle times one scale, the font
-// at its point size times the same scale, the whole centred when the window's proportions differ.
+// A dialog that grows and shrinks with its window: every control at its template rectangle times one scale,
+// the font at its point size times the same scale, the whole centred when the window's proportions differ.
 #include <QLabel>
 #include <QResizeEvent>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
 #include "ui/Dialog.h"
 
+namespace {
+
+// Below this the texts of the controls no longer fit them.
+constexpr double kLeastScale = 0.6;
+
+// Room that the window system's frame and title bar take around the window.
+constexpr int kFrameWidth = 16;
+constexpr int kFrameHeight = 48;
+
+}  // namespace
+
 void CDialog::EnableScaling() {
     m_bScaling = true;
-    setMinimumSize(m_templateSize);
+    setMinimumSize(static_cast<int>(std::ceil(m_templateSize.width() * kLeastScale)),
+                   static_cast<int>(std::ceil(m_templateSize.height() * kLeastScale)));
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setSizeGripEnabled(false);
+    // The template's size, or less on a screen too small for it.
+    QSize size = m_templateSize;
+    if (const QScreen* screen = this->screen(); screen != nullptr) {
+        const QRect available = screen->availableGeometry();
+        const double fit =
+            std::min(static_cast<double>(available.width() - kFrameWidth) / m_templateSize.width(),
+                     static_cast<double>(available.height() - kFrameHeight) / m_templateSize.height());
+        if (fit < 1.0)
+            size = (QSizeF(m_templateSize) * std::max(fit, kLeastScale)).toSize().expandedTo(minimumSize());
+    }
+    resize(size);
     LayOut();
 }
 
@@ -32,8 +56,9 @@ void CDialog::resizeEvent(QResizeEvent* event) {
 }
 
 void CDialog::LayOut() {
-    const double scale = std::max(1.0, std::min(static_cast<double>(width()) / m_templateSize.width(),
-                                                static_cast<double>(height()) / m_templateSize.height()));
+    const double scale =
+        std::max(kLeastScale, std::min(static_cast<double>(width()) / m_templateSize.width(),
+                                       static_cast<double>(height()) / m_templateSize.height()));
     m_dScale = scale;
     m_origin = QPoint(static_cast<int>((width() - m_templateSize.width() * scale) / 2),
                       static_cast<int>((height() - m_templateSize.height() * scale) / 2));

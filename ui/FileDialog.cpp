@@ -1,9 +1,30 @@
 // The file dialog for puzzle files.
 #include "ui/FileDialog.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QStandardPaths>
 #include <QTreeView>
+
+#include "storage/PuzzleFolder.h"
+
+QString PuzzleStartFolder() {
+    const QString kept = QFile::decodeName(QByteArray::fromStdString(LoadPuzzleFolder()));
+    if (!kept.isEmpty() && QFileInfo(kept).isDir()) return kept;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
+
+void RememberPuzzleFolder(const std::string& strFile) {
+    const QString folder = QFileInfo(QFile::decodeName(QByteArray::fromStdString(strFile))).absolutePath();
+    // Only a convenience: a folder that cannot be kept goes without a word.
+    SFileFailure failure;
+    SavePuzzleFolder(QFile::encodeName(folder).toStdString(), failure);
+}
 
 void SetUpPuzzleFileDialog(QFileDialog& dialog, bool bSave) {
     dialog.setNameFilter(QStringLiteral("IniFiles(*.ini)"));

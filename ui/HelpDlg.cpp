@@ -2,9 +2,14 @@
 #include "ui/HelpDlg.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "storage/RecordStore.h"
 
@@ -32,7 +37,9 @@ QString HelpText() {
                "<tr><td>Ctrl+Z</td><td>元に戻す</td></tr>"
                "<tr><td>Ctrl+Y / Ctrl+Shift+Z</td><td>やり直す</td></tr>"
                "<tr><td>P</td><td>一時停止と再開 (ウィンドウを最小化しても一時停止)</td></tr>"
-               "<tr><td>F1 / Alt+H</td><td>このヘルプ</td></tr>"
+               "<tr><td>K</td><td>解を調べる (ゲーム作成のとき)</td></tr>"
+               "<tr><td>F1 / Alt+H</td><td>このヘルプ "
+               "(ゲーム中はヘルプを閉じるまで時計が止まります)</td></tr>"
                "<tr><td>Alt+英字</td><td>ボタンを押す (ボタンのツールチップに表示)。Alt+1～Alt+0 でステージ、"
                "Alt+L でレベルを選ぶ</td></tr>"
                "<tr><td>Enter / Esc</td><td>終了ボタン / プログラムの終了 "
@@ -42,7 +49,7 @@ QString HelpText() {
                "<p>マスを左クリックするとカーソルが移ります。カーソルのマスをもう一度クリックするか、"
                "マスをダブルクリックすると数字パッドが開きます。パッドの 1～9 は数字キー、"
                "<b>消す</b> は Delete と同じです。Esc かパッドの外のクリックで閉じます。"
-               "右クリックでメニュー (バージョン情報とヘルプ) が出ます。</p>"
+               "右クリックでメニュー (解を調べる、印刷、バージョン情報、ヘルプ) が出ます。</p>"
                "<h3>メモ</h3>"
                "<p>N でメモ入力にすると、盤の右上に「メモ入力 ON」と出ます。数字キーやパッドで空のマスに"
                "小さな候補の数字を付けたり外したりできます。数字を入れると、同じ行・列・ブロックの"
@@ -50,6 +57,20 @@ QString HelpText() {
                "<h3>一時停止</h3>"
                "<p>P で時計が止まり、盤面が隠れます。もう一度 P で再開します。"
                "ベストタイムは遊んだ時間だけで数えます。</p>"
+               "<h3>設定</h3>"
+               "<p>タイトル画面の <b>設定</b> で問題の種類を選びます。<b>いつもの問題</b> は"
+               "ランダムに選んだマスを空けるので、解が複数あることもあります。<b>解が一つの問題</b> は"
+               "解がちょうど一つで、レベルに合った難しさの問題です。<b>毎回ちがう盤面</b> にすると、"
+               "同じステージでも毎回ちがう盤面になります。解が一つの問題のベストタイムは"
+               "いつもの問題とは別に記録されます。</p>"
+               "<h3>解を調べる</h3>"
+               "<p>ゲーム作成で右クリックのメニューの <b>解を調べる</b> (または K) を選ぶと、"
+               "まず <b>チェック</b> と同じく重なった数字を示し、盤面を問題として解が"
+               "ない・複数ある・一つだけ (その難易度) のどれかを知らせます。</p>"
+               "<h3>印刷</h3>"
+               "<p>右クリックのメニューの <b>印刷・PDF...</b> で、いまの問題 (最初の数字だけ、または"
+               "入れた数字も) や、選んだレベルと種類の新しい問題をまとめて、プリンターに出したり "
+               "PDF に保存したりできます。答えを最後のページに付けることもできます。</p>"
                "<h3>記録</h3>"
                "<p>各レベルのベストタイムは <tt>%1</tt> に保存されます。</p>")
         .arg(records.toHtmlEscaped());
@@ -61,15 +82,32 @@ CHelpDlg::CHelpDlg(QWidget* pParent) : QDialog(pParent), m_strText(HelpText()) {
     setObjectName(QStringLiteral("help"));
     setWindowTitle(QStringLiteral("ぺるも ヘルプ"));
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(m_strText, this);
+    auto* label = new QLabel(m_strText);
+    label->setObjectName(QStringLiteral("helpText"));
     label->setTextFormat(Qt::RichText);
     label->setWordWrap(true);
-    label->setMinimumWidth(520);
-    layout->addWidget(label);
+    label->setContentsMargins(6, 0, 6, 6);
+    // The text is longer than many screens are high: it scrolls, and the window fits the screen.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("helpScroll"));
+    scroll->setWidget(label);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(scroll);
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::AcceptRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
+
+    const QScreen* screen = pParent != nullptr ? pParent->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const int width =
+        std::min(560 + scroll->verticalScrollBar()->sizeHint().width(), available.width() * 9 / 10);
+    const int textHeight = label->heightForWidth(width - scroll->verticalScrollBar()->sizeHint().width());
+    const int frame = layout->contentsMargins().top() + layout->contentsMargins().bottom() +
+                      layout->spacing() + buttons->sizeHint().height() + 2 * scroll->frameWidth();
+    // Room for the window's frame, which the window system adds.
+    resize(width, std::min(textHeight + frame, available.height() * 85 / 100));
 }
 
 QString CHelpDlg::GetText() const {

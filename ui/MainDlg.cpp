@@ -243,7 +243,10 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
     const std::string text = LoadResourceString(IDS_ABOUTBOX);
     QMenu menu(this);
     if (m_nMode == kCreateMode) {
-        QAction* examine = menu.addAction(QStringLiteral("解を調べる"));
+        // Each item names its key where the key works.
+        QAction* examine =
+            menu.addAction(m_midEnd.TakesKeys() && !m_midEnd.IsPaused() ? QStringLiteral("解を調べる\tK")
+                                                                        : QStringLiteral("解を調べる"));
         connect(examine, &QAction::triggered, this, [this] { OnExamine(); });
         QAction* fresh = menu.addAction(QStringLiteral("新規\tCtrl+N"));
         fresh->setObjectName(QStringLiteral("newBoardAction"));
@@ -262,6 +265,9 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
         resume->setObjectName(QStringLiteral("resumeAction"));
         connect(resume, &QAction::triggered, this, [this] { OfferSavedGame(false); });
     }
+    QAction* print = menu.addAction(QStringLiteral("印刷・PDF..."));
+    print->setObjectName(QStringLiteral("printAction"));
+    connect(print, &QAction::triggered, this, &CMainDlg::OnPrint);
     if (!text.empty()) {
         menu.addSeparator();
         QAction* version = menu.addAction(QString::fromStdString(text));

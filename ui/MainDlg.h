@@ -86,6 +86,7 @@ public slots:
     void OnTitleSettings();
     // Create mode, the context menu's 解を調べる and the key K.
     void OnExamine();
+    void OnPrint();  // MainDlgPrint.cpp
     // The verdict of 解を調べる is ready.
     void OnExamined();
     // Create mode: 新規 (an empty board) and この盤面で遊ぶ (the board as a timed game); play mode: 最初から.
@@ -151,6 +152,7 @@ private:
     bool m_bConfirmedClose = false;
     CNumberPad* m_pPad = nullptr;
     CHelpDlg* m_pHelp = nullptr;
+    bool m_bHelpPaused = false;  // the open help paused the game, and resumes it when it closes
 
     // Create mode: the board kept from an earlier visit is offered back.
     void OfferDraft();

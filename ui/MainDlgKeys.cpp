@@ -121,6 +121,8 @@ bool CMainDlg::PreTranslateKey(QKeyEvent* event) {
 }
 
 void CMainDlg::PerformAction(Action action, int nDigit) {
+    if (action == Action::Pause)
+        m_bHelpPaused = false;  // the player's own pause or resume wins over the help's
     const CActionResult result = m_midEnd.Perform(action, nDigit);
     // The pad shows the cursor's cell: it closes when the cursor, the history or the pause moves under it.
     switch (action) {

@@ -17,7 +17,7 @@ constexpr COLORREF kConflictFrame = 0x00CC000C;
 constexpr COLORREF kCellFrame = 0x00262626;
 constexpr COLORREF kGivenDigit = 0x000000CC;
 constexpr COLORREF kUserDigit = 0x00262626;
-constexpr COLORREF kMark = 0x00707070;
+constexpr COLORREF kMark = 0x00505050;      // dark enough to read at their size, lighter than the digits
 constexpr COLORREF kPencilOn = 0x0000A0F0;  // amber
 constexpr COLORREF kPencilOff = 0x00E0E0E0;
 constexpr COLORREF kPencilOffText = 0x00808080;
@@ -113,8 +113,11 @@ const QImage& MarkGlyph(int nDigit, QSize size) {
     static QImage s_glyphs[10];  // images, not pixmaps: they may outlive the application object
     if (size != s_size) {
         s_size = size;
+        // A digit is about seven tenths of its font's height: the font overfills the mark's box so that the
+        // digit itself nearly does.
         QFont font(QStringLiteral("ＭＳ ゴシック"));
-        font.setPixelSize(std::max(6, size.height()));
+        font.setPixelSize(std::max(6, size.height() * 13 / 10));
+        font.setBold(true);
         for (int d = 1; d <= 9; ++d) {
             QImage glyph(size, QImage::Format_ARGB32_Premultiplied);
             glyph.fill(Qt::transparent);

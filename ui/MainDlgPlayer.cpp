@@ -68,6 +68,17 @@ void CMainDlg::ShowHelp() {
     if (m_pHelp == nullptr) {
         m_pHelp = new CHelpDlg(this);
         m_pHelp->setWindowFlag(Qt::Window);
+        // The clock waits while the player reads; it goes on when the help closes, unless the game was
+        // paused before (or the window is minimised, which keeps it paused).
+        connect(m_pHelp, &QDialog::finished, this, [this] {
+            if (!m_bHelpPaused) return;
+            m_bHelpPaused = false;
+            if (m_midEnd.IsPaused() && !isMinimized()) SetPaused(false);
+        });
+    }
+    if (!m_pHelp->isVisible() && m_game.IsRunning() && !m_midEnd.IsPaused()) {
+        SetPaused(true);
+        m_bHelpPaused = m_midEnd.IsPaused();
     }
     m_pHelp->show();
     m_pHelp->raise();

@@ -1,9 +1,14 @@
 // Message boxes, file dialogs and modal dialogs, with the hooks that tests set.
 #include "ui/Prompts.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <cmath>
 
 #include "ui/Dialog.h"
 #include "ui/FileDialog.h"
@@ -16,7 +21,20 @@ MessageHook g_messageHook;
 FileHook g_fileHook;
 ModalHook g_modalHook;
 
+// The title bar's buttons and icon, and its font, which is often bold and larger than the dialog's.
+constexpr int kTitleBarButtons = 160;
+constexpr double kTitleFontGrowth = 1.4;
+
 }  // namespace
+
+void FitCaption(QMessageBox& box) {
+    const int caption = QFontMetrics(QApplication::font()).horizontalAdvance(box.windowTitle());
+    const int width = static_cast<int>(std::ceil(caption * kTitleFontGrowth)) + kTitleBarButtons;
+    // QMessageBox sizes itself to its contents whatever its minimum: a spacer across its grid widens them.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                      0, 1, grid->columnCount());
+}
 
 void MessageBox(QWidget* pParent, const std::string& strText) {
     if (g_messageHook) {
@@ -25,15 +43,23 @@ void MessageBox(QWidget* pParent, const std::string& strText) {
     }
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ぺるも"), QString::fromStdString(strText),
                     QMessageBox::Ok, pParent);
+    FitCaption(box);
     box.exec();
 }
 
 std::optional<std::string> AskFileName(QWidget* pParent, bool bSave) {
-    if (g_fileHook) return g_fileHook(pParent, bSave);
-    QFileDialog dialog(pParent);
-    SetUpPuzzleFileDialog(dialog, bSave);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+    std::optional<std::string> file;
+    if (g_fileHook) {
+        file = g_fileHook(pParent, bSave);
+    } else {
+        QFileDialog dialog(pParent);
+        dialog.setDirectory(PuzzleStartFolder());
+        SetUpPuzzleFileDialog(dialog, bSave);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            file = QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+    }
+    if (file) RememberPuzzleFolder(*file);
+    return file;
 }
 
 int RunModal(CDialog& dialog) {

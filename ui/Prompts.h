@@ -6,10 +6,15 @@
 #include <optional>
 #include <string>
 
+class QMessageBox;
 class QWidget;
 class CDialog;
 
 namespace prompts {
+
+// Widens a message box so that the window system's title bar shows its caption whole beside its buttons: a
+// box with a short text is otherwise narrow enough for the caption to be cut.
+void FitCaption(QMessageBox& box);
 
 // A modal box with an OK button; returns when the user has closed it.
 void MessageBox(QWidget* pParent, const std::string& strText);

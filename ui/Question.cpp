@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ui/Prompts.h"
+
 namespace prompts {
 
 namespace {
@@ -20,6 +22,7 @@ bool AskYesNo(QWidget* pParent, const std::string& strText, bool bDefaultYes) {
     QPushButton* no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
     box.setDefaultButton(bDefaultYes ? yes : no);
     box.setEscapeButton(no);
+    FitCaption(box);
     box.exec();
     return box.clickedButton() == yes;
 }

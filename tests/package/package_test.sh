@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a built tree and checks what it holds: the program with its stage files, the
-# command, the desktop entry, the icons, the AppStream metadata, and dependencies computed from the program.
+# command, the desktop entry, the icons, the AppStream metadata, the copyright, changelog and manual pages,
+# and dependencies computed from the program; then lintian checks it.
 # Usage: package_test.sh BUILD_FOLDER
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -30,6 +31,10 @@ expected=(
     ./usr/share/applications/pelumo.desktop
     ./usr/share/metainfo/org.pelumo.Pelumo.metainfo.xml
     ./usr/share/icons/hicolor/scalable/apps/pelumo.svg
+    ./usr/share/doc/pelumo/copyright
+    ./usr/share/doc/pelumo/changelog.gz
+    ./usr/share/man/man6/pelumo.6.gz
+    ./usr/share/man/man6/pelumo_puzzle.6.gz
 )
 for n in $(seq 10); do expected+=("./usr/lib/pelumo/data/stage$n.ini"); done
 for size in 16 24 32 48 64 128 256; do expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/pelumo.png"); done
@@ -67,6 +72,20 @@ else
 fi
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$work/root/usr/share/applications/pelumo.desktop" || fail "desktop entry invalid"
+fi
+grep -q '^Keywords\[ja\]=.*数独' "$work/root/usr/share/applications/pelumo.desktop" ||
+    fail "desktop entry has no Japanese keywords"
+
+# Debian's own checks, errors and warnings alike (the informational tags and the overrides aside).
+if command -v lintian >/dev/null; then
+    if lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1; then
+        echo "lintian: clean"
+    else
+        cat "$work/lintian.log"
+        fail "lintian finds errors or warnings"
+    fi
+else
+    echo "lintian not installed: the package is not checked by it (scripts/deps.sh --tests installs it)"
 fi
 [ "$status" -eq 0 ] && echo "The package holds what it should."
 exit "$status"

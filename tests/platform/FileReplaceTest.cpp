@@ -31,8 +31,10 @@ TEST(ReplaceFile, WriteProtectedFileIsKeptEvenForRoot) {
         platform::SetLastFileError(FileError::None);
         EXPECT_FALSE(platform::ReplaceFile(dir.File("a.ini"), "new")) << mode;
         EXPECT_EQ(platform::GetLastFileError(), FileError::ReadOnly);
-        EXPECT_EQ(ReadText(dir.File("a.ini")), "[s]\nk=1\n");
         EXPECT_EQ(ModeOf(dir.File("a.ini")), mode);
+        // Mode 0044 refuses its owner's reads too: the content is read under a mode the owner may read.
+        ::chmod(dir.File("a.ini").c_str(), 0400);
+        EXPECT_EQ(ReadText(dir.File("a.ini")), "[s]\nk=1\n") << mode;
     }
     EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"a.ini"});
 }

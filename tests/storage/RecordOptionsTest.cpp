@@ -7,6 +7,7 @@
 #include "TestFiles.h"
 #include "platform/ModulePath.h"
 #include "storage/DealOptions.h"
+#include "storage/PuzzleFolder.h"
 #include "storage/RecordStore.h"
 
 namespace {
@@ -117,6 +118,48 @@ TEST_F(RecordOptionsTest, OptionsThatCannotBeSavedAreToldAndTheFileStays) {
     EXPECT_EQ(failure.strPath, Settings());
     EXPECT_EQ(failure.nError, platform::FileError::ReadOnly);
     EXPECT_EQ(ReadText(Settings()), "[Score]\nScore1=30\n");
+}
+
+// The puzzle files' folder: kept beside the options, written only when it changes, and not kept at all when
+// the file could not give it back as it is.
+TEST_F(RecordOptionsTest, PuzzleFolderRoundTripsBesideTheOptions) {
+    ASSERT_TRUE(Save({PuzzleKind::Unique, false}));
+    EXPECT_EQ(LoadPuzzleFolder(), "");
+    SFileFailure failure;
+    const std::string folder = "/home/プレイヤー/パズル; [x] = y";  // a comment sign, brackets, equals
+    ASSERT_TRUE(SavePuzzleFolder(folder, failure));
+    EXPECT_EQ(LoadPuzzleFolder(), folder);
+    EXPECT_EQ(Loaded(), (DealOptions{PuzzleKind::Unique, false}));
+    ASSERT_TRUE(Save({PuzzleKind::Classic, true}));
+    EXPECT_EQ(LoadPuzzleFolder(), folder);
+
+    // The same folder again leaves the file alone: not even replaced by its own copy.
+    struct stat before {};
+    ::stat(Settings().c_str(), &before);
+    ASSERT_TRUE(SavePuzzleFolder(folder, failure));
+    struct stat after {};
+    ::stat(Settings().c_str(), &after);
+    EXPECT_EQ(before.st_ino, after.st_ino);
+
+    struct Case {
+        const char* name;
+        std::string folder;
+    };
+    const Case unkept[] = {
+        {"empty", ""},
+        {"line break", "/a\nb"},
+        {"space at the end", "/a/b "},
+        {"space at the start", " /a"},
+        {"quoted", "\"/a/b\""},
+        {"longer than a read", "/" + std::string(398, 'x')},
+    };
+    for (const Case& c : unkept) {
+        EXPECT_TRUE(SavePuzzleFolder(c.folder, failure)) << c.name;
+        EXPECT_EQ(LoadPuzzleFolder(), folder) << c.name;
+    }
+    const std::string longest = "/" + std::string(397, 'x');
+    ASSERT_TRUE(SavePuzzleFolder(longest, failure));
+    EXPECT_EQ(LoadPuzzleFolder(), longest);
 }
 
 }  // namespace

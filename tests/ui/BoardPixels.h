@@ -11,7 +11,7 @@ namespace pixels {
 const QColor kBackground(250, 250, 250);
 const QColor kGiven(204, 0, 0);
 const QColor kDigit(38, 38, 38);
-const QColor kMark(0x70, 0x70, 0x70);
+const QColor kMark(0x50, 0x50, 0x50);
 
 inline QImage Grab(QWidget* widget) {
     QApplication::processEvents();

@@ -15,6 +15,20 @@ namespace {
 
 using namespace pixels;
 
+// Rows of the rectangle that hold ink: some pixel darker than a light grey on every channel.
+int InkRows(const QImage& image, const CRect& rc) {
+    int rows = 0;
+    for (int y = rc.top; y < rc.bottom; ++y) {
+        bool ink = false;
+        for (int x = rc.left; x < rc.right && !ink; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            ink = c.red() < 0xB0 && c.green() < 0xB0 && c.blue() < 0xB0;
+        }
+        rows += ink;
+    }
+    return rows;
+}
+
 class PlayerTest : public WindowTest {
 protected:
     void ClickCell(int x, int y) { QTest::mouseClick(m_dlg.get(), Qt::LeftButton, {}, Centre(Cell(x, y))); }
@@ -133,13 +147,14 @@ TEST_F(PlayerTest, TheRightClickKeepsItsMenuWithHelpBesideTheVersion) {
     const QPoint at = Centre(Cell(4, 4));
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, m_dlg->mapToGlobal(at));
     QApplication::sendEvent(m_dlg.get(), &event);
-    // Create mode also carries the editor's commands first.
-    ASSERT_EQ(items.size(), 5);
-    EXPECT_EQ(items[0], QStringLiteral("解を調べる"));
+    // Create mode also carries the editor's commands first, each with its key.
+    ASSERT_EQ(items.size(), 6);
+    EXPECT_EQ(items[0], QStringLiteral("解を調べる\tK"));  // its key, as the help's
     EXPECT_EQ(items[1], QStringLiteral("新規\tCtrl+N"));
     EXPECT_EQ(items[2], QStringLiteral("この盤面で遊ぶ\tF5"));
-    EXPECT_TRUE(items[3].startsWith(QStringLiteral("Pelumo")));
-    EXPECT_TRUE(items[4].startsWith(QStringLiteral("ヘルプ")));
+    EXPECT_EQ(items[3], QStringLiteral("印刷・PDF..."));
+    EXPECT_TRUE(items[4].startsWith(QStringLiteral("Pelumo")));
+    EXPECT_TRUE(items[5].startsWith(QStringLiteral("ヘルプ")));
 }
 
 TEST_F(PlayerTest, TheBestTimeCountsPlayingTimeOnly) {
@@ -207,6 +222,22 @@ TEST_F(PlayerTest, PencilMarksToggleDrawSmallAndGiveWayToADigit) {
     image = Grab(m_dlg.get());
     EXPECT_TRUE(ShowsNear(image, Cell(2, 0), kMark, 16));
     EXPECT_FALSE(ShowsNear(image, Cell(2, 0), kDigit, 40));  // grey and small, not a digit's ink
+    // Legible, and still plainly smaller than a digit: the 4 alone in the middle third of its cell against a
+    // digit in a cell of its own.
+    Key(Qt::Key_N);
+    MoveTo(6, 6);
+    Key(Qt::Key_4);
+    Key(Qt::Key_N);
+    image = Grab(m_dlg.get());
+    const CRect cell = Cell(2, 0);
+    const int third = cell.Height() / 3;
+    const int mark =
+        InkRows(image, CRect{cell.left + 2, cell.top + third, cell.right - 2, cell.top + 2 * third});
+    const CRect digitCell = Cell(6, 6);
+    const int digit = InkRows(
+        image, CRect{digitCell.left + 3, digitCell.top + 3, digitCell.right - 3, digitCell.bottom - 3});
+    EXPECT_GE(mark, 9) << "digit " << digit;
+    EXPECT_LE(mark * 10, digit * 7) << "mark " << mark;
 
     // The pad toggles marks in this mode and stays open for more.
     ClickCell(5, 5);

@@ -201,9 +201,10 @@ TEST_F(ExamineTest, ContextMenuOffersItInCreateModeOnly) {
         QObject::connect(&timer, &QTimer::timeout, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (menu == nullptr || !texts.isEmpty()) return;
-            for (QAction* action : menu->actions()) texts << action->text();
+            // The items' names, without the keys behind them.
+            for (QAction* action : menu->actions()) texts << action->text().section(QLatin1Char('\t'), 0, 0);
             for (QAction* action : menu->actions())
-                if (trigger && action->text() == QStringLiteral("解を調べる")) action->trigger();
+                if (trigger && action->text().startsWith(QStringLiteral("解を調べる"))) action->trigger();
             menu->close();
         });
         timer.start(1);

@@ -9,7 +9,6 @@ namespace {
 
 class ResizeTest : public WindowTest {
 protected:
-    QSize TemplateSize() { return m_dlg->minimumSize(); }
     void ResizeTo(QSize size) {
         m_dlg->resize(size);
         ASSERT_TRUE(ServeUntil([&] { return m_dlg->size() == size; }));
@@ -17,14 +16,17 @@ protected:
     }
 };
 
-TEST_F(ResizeTest, TemplateSizeIsTheDefaultAndTheLeast) {
+TEST_F(ResizeTest, TemplateSizeIsTheDefaultAndSixTenthsOfItTheLeast) {
     const QSize base = m_dlg->size();
-    EXPECT_EQ(TemplateSize(), base);
+    EXPECT_EQ(m_dlg->GetTemplateSize(), base);
     EXPECT_GT(m_dlg->maximumWidth(), 4 * base.width());
     EXPECT_EQ(m_dlg->GetScale(), 1.0);
-    m_dlg->resize(base / 2);
+    EXPECT_NEAR(m_dlg->minimumWidth(), 0.6 * base.width(), 1);
+    EXPECT_NEAR(m_dlg->minimumHeight(), 0.6 * base.height(), 1);
+    m_dlg->resize(base / 4);
     QApplication::processEvents();
-    EXPECT_EQ(m_dlg->size(), base);
+    EXPECT_EQ(m_dlg->size(), m_dlg->minimumSize());
+    EXPECT_NEAR(m_dlg->GetScale(), 0.6, 0.01);
 }
 
 TEST_F(ResizeTest, ControlsFontsAndBoardScaleTogether) {
@@ -62,6 +64,14 @@ TEST_F(ResizeTest, ControlsFontsAndBoardScaleTogether) {
     EXPECT_DOUBLE_EQ(m_dlg->GetScale(), 2.0);
     EXPECT_NEAR(Item(IDC_GAME_START)->geometry().left(), base.width() / 2 + 2 * start.left(), 1);
     EXPECT_NEAR(Item(IDC_GAME_START)->geometry().top(), 2 * start.top(), 1);
+
+    // Smaller, down to six tenths: everything shrinks alike.
+    ResizeTo(m_dlg->minimumSize());
+    const double least = m_dlg->GetScale();
+    EXPECT_NEAR(least, 0.6, 0.01);
+    EXPECT_NEAR(Item(IDC_GAME_START)->geometry().width(), least * start.width(), 1);
+    EXPECT_NEAR(Item(IDC_BOARD)->geometry().width(), least * board.width(), 1);
+    EXPECT_NEAR(Item(IDC_LEVEL5)->font().pointSizeF(), least * points, 0.01);
 
     // Back to the template size: back to the template layout.
     ResizeTo(base);

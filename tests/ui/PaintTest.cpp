@@ -79,14 +79,15 @@ TEST_F(PaintTest, TitleModePaintsNoBoard) {
     const auto framePixels = [&] {
         const QImage image = Grab();
         const CRect board = m_dlg->GetBoardRect();
+        std::vector<QRect> controls;
+        for (QWidget* child : m_dlg->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && child != Item(IDC_BOARD)) controls.push_back(child->geometry());
         int frames = 0;
         for (int y = board.top; y < board.bottom; ++y) {
             for (int x = board.left; x < board.right; ++x) {
                 bool covered = false;
-                for (QWidget* child : m_dlg->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                    covered |=
-                        child->isVisible() && child != Item(IDC_BOARD) && child->geometry().contains(x, y);
-                frames += !covered && image.pixelColor(x, y) == kFrame;
+                for (const QRect& control : controls) covered |= control.contains(x, y);
+                frames += !covered && image.pixel(x, y) == kFrame.rgb();
             }
         }
         return frames;

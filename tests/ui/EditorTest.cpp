@@ -96,6 +96,7 @@ TEST_F(EditorTest, TheEditorsBoardPlaysAsAGameThatSetsNoBestTime) {
         MoveTo(c % 9, c / 9);
         Key(static_cast<Qt::Key>(Qt::Key_0 + solution[c]));
     }
+    ASSERT_TRUE(ServeUntil([&] { return !m_messages.empty(); })) << BoardToText(m_dlg->m_board);
     ASSERT_TRUE(ServeUntil([&] { return !m_dlg->m_game.IsBusy(); }));
     EXPECT_EQ(m_messages, std::vector<std::string>{"完成です。おめでとうございます"});
     for (int level = 0; level < 5; ++level) EXPECT_EQ(g_records.GetBest(level), 0);

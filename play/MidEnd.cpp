@@ -423,6 +423,12 @@ CGameState CMidEnd::TakeBoard() {
 bool CMidEnd::RestoreDraft(const CGameState& state) {
     if (!IsConsistent(state) || m_nMode != kCreateMode) return false;
     CancelExamine();
+    PutBoard(state);
+    m_bUnsavedEdits = true;  // still not in any puzzle file
+    return true;
+}
+
+void CMidEnd::PutBoard(const CGameState& state) {
     {
         auto lock = m_game.LockBoard();
         for (int i = 0; i < 81; ++i) {
@@ -435,11 +441,9 @@ bool CMidEnd::RestoreDraft(const CGameState& state) {
     }
     CPencilMarks marks;
     for (int i = 0; i < 81; ++i) marks.Set(i % 9, i / 9, state.marks[i]);
-    m_editor.StartSession();
+    m_editor.StartSession();  // nothing to undo
     m_editor.SetMarks(marks);
     m_editor.SetPencilMode(state.bPencilMode);
-    m_bUnsavedEdits = true;  // still not in any puzzle file
-    return true;
 }
 
 void CMidEnd::SetKeepers(CGameKeeper* pGame, CGameKeeper* pDraft) {
@@ -510,24 +514,7 @@ bool CMidEnd::RestoreGame(const CGameState& state) {
     while (m_game.IsBusy() && !IsRunning() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
     if (m_game.IsBusy()) return false;
-    {
-        auto lock = m_game.LockBoard();
-        for (int y = 0; y < 9; ++y) {
-            for (int x = 0; x < 9; ++x) {
-                const int i = y * 9 + x;
-                m_board.SetDigit(x, y, state.givens[i] != 0 ? state.givens[i] : state.digits[i]);
-                m_board.SetGiven(x, y, state.givens[i] != 0 ? 1 : 0);
-            }
-        }
-        m_board.m_nCursorX = state.nCursorX;
-        m_board.m_nCursorY = state.nCursorY;
-        CheckRules();
-    }
-    CPencilMarks marks;
-    for (int i = 0; i < 81; ++i) marks.Set(i % 9, i / 9, state.marks[i]);
-    m_editor.StartSession();
-    m_editor.SetMarks(marks);
-    m_editor.SetPencilMode(state.bPencilMode);
+    PutBoard(state);
     m_editor.SetPaused(state.bPaused);
     m_bUnsavedEdits = false;
     m_bGameShown = true;

@@ -160,6 +160,9 @@ private:
     // After an action: the game or the editor's board goes to its keeper.
     void KeepChange(bool bNow);
     void FillState(CGameState& state);
+    // The reverse of FillState: the cells, the cursor and the marks of `state` on the board, with a fresh
+    // history.
+    void PutBoard(const CGameState& state);
 
     CBoard& m_board;
     CBoard (&m_stageBank)[10];

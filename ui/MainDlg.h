@@ -156,8 +156,8 @@ private:
 
     // Create mode: the board kept from an earlier visit is offered back.
     void OfferDraft();
-    // A kept file that cannot be used goes aside, and the player is told where.
-    void RefuseKeptFile(const std::string& strPath, const std::string& strWhy);
+    // A kept file that cannot be used goes aside, and the player is told what it was, why, and where it went.
+    void RefuseKeptFile(const std::string& strPath, const std::string& strWhat, const std::string& strWhy);
 
     std::unique_ptr<CGameKeeper> m_pGameKeeper;
     std::unique_ptr<CGameKeeper> m_pDraftKeeper;

@@ -10,6 +10,8 @@
 
 namespace {
 
+const char* const kGameRefused = "前回のゲームを再開できませんでした。";
+
 const char* const kLevelNames[] = {"超簡単", "簡単", "普通", "むず", "超むず"};
 
 std::string DescribeGame(const CGameState& state) {
@@ -24,9 +26,10 @@ bool CMainDlg::HasSavedGame() const {
     return m_pGameKeeper != nullptr && QFileInfo::exists(QString::fromStdString(m_pGameKeeper->GetPath()));
 }
 
-void CMainDlg::RefuseKeptFile(const std::string& strPath, const std::string& strWhy) {
+void CMainDlg::RefuseKeptFile(const std::string& strPath, const std::string& strWhat,
+                              const std::string& strWhy) {
     const std::string aside = SetGameFileAside(strPath);
-    std::string text = "前回のゲームを再開できませんでした。\n" + strPath + "\n" + strWhy;
+    std::string text = strWhat + "\n" + strPath + "\n" + strWhy;
     if (!aside.empty()) text += "\nファイルは " + aside + " に移しました。";
     prompts::MessageBox(this, text);
 }
@@ -45,7 +48,7 @@ void CMainDlg::OfferSavedGame(bool bAsk) {
                                 "前回のゲームを読み込めませんでした。\n" + FileFailureText(path, error));
             return;
         case GameFileRead::Malformed:
-            return RefuseKeptFile(path, "中身がゲームの記録として正しくありません。");
+            return RefuseKeptFile(path, kGameRefused, "中身がゲームの記録として正しくありません。");
         case GameFileRead::Ok:
             break;
     }
@@ -56,7 +59,7 @@ void CMainDlg::OfferSavedGame(bool bAsk) {
     LoadStageBank();
     if (!m_midEnd.FitsStage(state)) {
         SetMode(kPlayMode);
-        return RefuseKeptFile(path, "ステージファイルがゲームの問題と合いません。");
+        return RefuseKeptFile(path, kGameRefused, "ステージファイルがゲームの問題と合いません。");
     }
     if (state.nStage != CGameState::kMadeInEditor) {
         m_nStage = state.nStage;
@@ -85,14 +88,9 @@ void CMainDlg::OfferDraft() {
             prompts::MessageBox(this,
                                 "作りかけの盤面を読み込めませんでした。\n" + FileFailureText(path, error));
             return;
-        case GameFileRead::Malformed: {
-            const std::string aside = SetGameFileAside(path);
-            prompts::MessageBox(
-                this, "作りかけの盤面を読み込めませんでした。\n" + path +
-                          "\n中身が盤面の記録として正しくありません。" +
-                          (aside.empty() ? std::string() : "\nファイルは " + aside + " に移しました。"));
-            return;
-        }
+        case GameFileRead::Malformed:
+            return RefuseKeptFile(path, "作りかけの盤面を読み込めませんでした。",
+                                  "中身が盤面の記録として正しくありません。");
     }
     if (!prompts::AskYesNo(this, "保存していない作りかけの盤面があります。続きを作りますか?", true)) return;
     m_midEnd.RestoreDraft(state);

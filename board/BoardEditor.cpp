@@ -80,6 +80,18 @@ bool CBoardEditor::ReplaceAll(CBoard& board, const CBoard& loaded) {
     return Commit(board, std::move(step));
 }
 
+bool CBoardEditor::ReplaceMarks(CBoard& board, const std::array<std::uint16_t, 81>& marks) {
+    CEditStep step;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) {
+            if (!Editable(board, x, y) || board.GetDigit(x, y) != 0) continue;
+            CCellChange cell = Unchanged(board, x, y);
+            cell.wMarksAfter = static_cast<std::uint16_t>(marks[y * 9 + x] & 0x1FF);
+            step.changes.push_back(cell);
+        }
+    return Commit(board, std::move(step));
+}
+
 bool CBoardEditor::Commit(CBoard& board, CEditStep step) {
     std::erase_if(step.changes, [](const CCellChange& c) {
         return c.nDigitBefore == c.nDigitAfter && c.wMarksBefore == c.wMarksAfter;

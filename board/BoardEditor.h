@@ -2,6 +2,9 @@
 // pause. Every change of a cell passes here so that it can be undone; the caller holds the board's lock.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "board/Board.h"
 #include "board/EditHistory.h"
 #include "board/PencilMarks.h"
@@ -23,6 +26,9 @@ public:
     // Gives every cell the digit of `loaded` and no marks, as one step that Undo takes back whole; given
     // cells are replaced too. Answers whether anything changed.
     bool ReplaceAll(CBoard& board, const CBoard& loaded);
+    // Gives the empty cells that can be edited the marks of `marks` (by y * 9 + x, bit d - 1 for digit d), as
+    // one step; other cells keep theirs. Answers whether any mark changed.
+    bool ReplaceMarks(CBoard& board, const std::array<std::uint16_t, 81>& marks);
 
     // Puts the cells of the last step back (or forward again); nullptr when there is nothing to undo or redo.
     const CEditStep* Undo(CBoard& board);

@@ -89,6 +89,12 @@ void CGameThread::CheckBoard() {
 void CGameThread::Complete() {
     StopClock();
     const int nSeconds = static_cast<int>(GetSeconds());
+    if (m_bHelped.load()) {
+        MessageBox(IDS_GAME_COMPLETED_HELPED);
+        Repaint(false);
+        RequestStop();
+        return;
+    }
     if (!m_bKeepsRecord.load()) {  // a puzzle made in the editor: no level's record
         MessageBox(IDS_GAME_COMPLETED);
         Repaint(false);

@@ -32,6 +32,10 @@ public:
     void SetResume(std::uint32_t dwElapsedMs, PuzzleKind kind, bool bClockRunning);
     // Whether the next games may set a best time: a puzzle made in the editor is no level's.
     void SetKeepsRecord(bool bKeeps) { m_bKeepsRecord = bKeeps; }
+    // The player took a hint in this game (or a cell revealed): it ends as usual but sets no best time, and
+    // its completion says so. A new start clears it; the running game may set it at any time.
+    void SetHelped(bool bHelped) { m_bHelped = bHelped; }
+    bool IsHelped() const { return m_bHelped.load(); }
 
     // The owner changed the board: the game thread checks it at once.
     void MarkChanged();
@@ -68,5 +72,6 @@ private:
     std::atomic<int> m_nDealtKind{0};
     std::atomic<bool> m_bResume{false};
     std::atomic<bool> m_bKeepsRecord{true};
+    std::atomic<bool> m_bHelped{false};
     std::mutex m_boardLock;
 };

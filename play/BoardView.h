@@ -4,15 +4,27 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 // The screen modes of the window; 2 is never used.
 enum ScreenMode : int { kTitleMode = 0, kCreateMode = 1, kPlayMode = 3 };
+
+// How a hint shades a cell.
+enum HintShade : std::uint8_t {
+    kNoShade = 0,
+    kShadeUnit,    // a row, column or block the step rests on
+    kShadeBasis,   // a cell the reasoning rests on
+    kShadeTarget,  // the cell a digit goes into
+    kShadeWrong,   // a digit or marks that contradict the solution
+};
 
 struct CCellView {
     int nDigit = 0;            // the digit shown, 0 for none
     bool bGiven = false;       // shown as dealt with the puzzle (only with a digit)
     bool bConflict = false;    // framed as a repeat
     std::uint16_t wMarks = 0;  // pencil marks shown, bit d - 1 for digit d
+    std::uint8_t nShade = kNoShade;
+    std::uint16_t wStruck = 0;  // candidates the hint takes away, shown apart from the marks
 
     bool operator==(const CCellView&) const = default;
 };
@@ -28,6 +40,7 @@ struct CBoardView {
     int nCursorY = 0;
     int nSeconds = 0;  // as the clock was last read
     std::array<CCellView, 81> cells{};
+    std::string strHint;  // the hint's sentence beside the board; empty when no hint shows
 
     const CCellView& Cell(int x, int y) const { return cells[y * 9 + x]; }
     bool IsCursor(int x, int y) const { return x == nCursorX && y == nCursorY; }

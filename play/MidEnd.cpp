@@ -6,6 +6,7 @@
 #include "board/RuleChecker.h"
 #include "game/BoardGrid.h"
 #include "play/GameKeeper.h"
+#include "res/Strings.h"
 #include "solver/Grid.h"
 #include "solver/Solver.h"
 #include "storage/PuzzleFile.h"
@@ -23,7 +24,11 @@ bool CMidEnd::TakesInput() const {
 
 CActionResult CMidEnd::Perform(Action action, int nDigit) {
     if (!TakesKeys()) return {true, Repaint::None};
+    // Any other input dismisses a hint, and the sentence beside the board goes with it.
+    const bool bDismissed = action != Action::Hint && m_hint.has_value();
+    if (bDismissed) m_hint.reset();
     CActionResult result = Act(action, nDigit);
+    if (bDismissed) result.repaint = Repaint::Window;
     if (result.repaint != Repaint::None) KeepChange(action == Action::Pause);
     return result;
 }
@@ -51,6 +56,10 @@ CActionResult CMidEnd::Act(Action action, int nDigit) {
         case Action::TogglePencil:
             m_editor.SetPencilMode(!m_editor.IsPencilMode());
             return {true, Repaint::Window};  // the sign lies beside the board
+        case Action::Hint:
+            return m_hint.has_value() ? ApplyHint() : ShowHint();
+        case Action::FillCandidates:
+            return FillCandidates();
         case Action::Pause:
             break;
     }
@@ -67,6 +76,7 @@ CActionResult CMidEnd::MoveCursor(Action action) {
 }
 
 bool CMidEnd::MoveCursorTo(int x, int y) {
+    m_hint.reset();
     auto lock = m_game.LockBoard();
     const bool bThere = m_board.m_nCursorX == x && m_board.m_nCursorY == y;
     m_board.m_nCursorX = x;
@@ -127,6 +137,126 @@ CActionResult CMidEnd::UndoRedo(bool bRedo) {
     return {true, Repaint::Board};
 }
 
+CActionResult CMidEnd::ShowHint() {
+    solver::Grid givens{};
+    solver::Grid board{};
+    std::array<std::uint16_t, 81> marks{};
+    int nCursor = 0;
+    {
+        auto lock = m_game.LockBoard();
+        for (int i = 0; i < 81; ++i) {
+            const int x = i % 9, y = i / 9;
+            board[i] = static_cast<std::uint8_t>(m_board.GetDigit(x, y));
+            // In create mode every digit is part of the puzzle being made.
+            givens[i] = m_nMode == kPlayMode && !m_board.IsGiven(x, y) ? 0 : board[i];
+            marks[i] = board[i] == 0 ? m_editor.Marks().Get(x, y) : 0;
+        }
+        nCursor = m_board.m_nCursorY * 9 + m_board.m_nCursorX;
+    }
+    m_hint = FindHint(givens, board, marks, nCursor);
+    if (m_nMode == kPlayMode) m_game.SetHelped(true);
+    return {true, Repaint::Window};
+}
+
+CActionResult CMidEnd::ApplyHint() {
+    const CHint hint = *m_hint;
+    m_hint.reset();
+    switch (hint.kind) {
+        case HintKind::Step:
+            if (hint.step.nPlaceCell >= 0) return PlaceDigit(hint.step.nPlaceCell, hint.step.nPlaceDigit);
+            break;
+        case HintKind::Reveal:
+        case HintKind::Several:
+            return PlaceDigit(hint.nCell, hint.nDigit);
+        case HintKind::WrongDigit:
+        case HintKind::WrongMarks: {
+            // Emptying the cell takes its digit, or the marks of an empty cell, as Delete does.
+            CancelExamine();
+            bool bDigit = false;
+            {
+                auto lock = m_game.LockBoard();
+                bDigit = m_board.GetDigit(hint.nCell % 9, hint.nCell / 9) != 0;
+                m_editor.ClearCell(m_board, hint.nCell % 9, hint.nCell / 9);
+                CheckRules();
+            }
+            if (bDigit && m_nMode == kCreateMode) m_bUnsavedEdits = true;
+            return {true, Repaint::Window};
+        }
+        default:
+            return {true, Repaint::Window};
+    }
+    // The step takes candidates away: from the marks, or from what a cell without marks could take.
+    CancelExamine();
+    {
+        auto lock = m_game.LockBoard();
+        solver::Grid board{};
+        std::array<std::uint16_t, 81> marks{};
+        for (int i = 0; i < 81; ++i) {
+            board[i] = static_cast<std::uint8_t>(m_board.GetDigit(i % 9, i / 9));
+            marks[i] = board[i] == 0 ? m_editor.Marks().Get(i % 9, i / 9) : 0;
+        }
+        const CMarksAfter after = MarksAfterStep(board, marks, hint.step);
+        std::array<std::uint16_t, 81> next = marks;
+        for (int i = 0; i < 81; ++i)
+            if (after.bChanged[i]) next[i] = after.marks[i];
+        m_editor.ReplaceMarks(m_board, next);
+    }
+    return {true, Repaint::Window};
+}
+
+CActionResult CMidEnd::PlaceDigit(int nCell, int nDigit) {
+    CancelExamine();
+    bool bChanged = false;
+    {
+        auto lock = m_game.LockBoard();
+        m_board.m_nCursorX = nCell % 9;
+        m_board.m_nCursorY = nCell / 9;
+        bChanged = m_editor.EnterDigit(m_board, nCell % 9, nCell / 9, nDigit);
+        CheckRules();
+    }
+    if (bChanged && m_nMode == kCreateMode) m_bUnsavedEdits = true;
+    m_game.MarkChanged();
+    return {true, Repaint::Window};
+}
+
+CActionResult CMidEnd::FillCandidates() {
+    bool bChanged = false;
+    {
+        auto lock = m_game.LockBoard();
+        solver::Grid board{};
+        for (int i = 0; i < 81; ++i) board[i] = static_cast<std::uint8_t>(m_board.GetDigit(i % 9, i / 9));
+        const solver::Candidates candidates(board);
+        std::array<std::uint16_t, 81> marks{};
+        for (int i = 0; i < 81; ++i) marks[i] = board[i] == 0 ? candidates.Of(i) : 0;
+        bChanged = m_editor.ReplaceMarks(m_board, marks);
+    }
+    return {true, bChanged ? Repaint::Board : Repaint::None};
+}
+
+void CMidEnd::ShadeHint(CBoardView& view) const {
+    if (!m_hint.has_value()) return;
+    const CHint& hint = *m_hint;
+    view.strHint = HintSentence(hint);
+    if (m_nMode == kPlayMode && m_game.IsRunning() && m_nGameStage != CGameState::kMadeInEditor)
+        view.strHint += "\n" + HintCostsRecordText();
+    const auto shade = [&](int nCell, std::uint8_t nShade) {
+        if (nCell >= 0 && nCell < 81) view.cells[nCell].nShade = nShade;
+    };
+    if (hint.kind == HintKind::Step) {
+        const solver::Topology& topology = solver::GetTopology();
+        for (std::uint8_t unit : hint.step.units)
+            for (std::uint8_t cell : topology.units[unit]) shade(cell, kShadeUnit);
+        for (std::uint8_t cell : hint.step.cells) shade(cell, kShadeBasis);
+        shade(hint.step.nPlaceCell, kShadeTarget);
+        for (const solver::Elimination& e : hint.step.eliminations)
+            view.cells[e.cell].wStruck |= static_cast<std::uint16_t>(1u << (e.digit - 1));
+    } else if (hint.kind == HintKind::WrongDigit || hint.kind == HintKind::WrongMarks) {
+        shade(hint.nCell, kShadeWrong);
+    } else {
+        shade(hint.nCell, kShadeTarget);
+    }
+}
+
 bool CMidEnd::CheckRules() {
     m_board.ClearConflicts();
     CRuleChecker checker;
@@ -135,12 +265,14 @@ bool CMidEnd::CheckRules() {
 
 void CMidEnd::EnterTitle() {
     CancelExamine();
+    m_hint.reset();
     m_bGameShown = false;
     m_nMode = kTitleMode;
 }
 
 void CMidEnd::EnterCreate() {
     CancelExamine();
+    m_hint.reset();
     m_editor.StartSession();  // a new editing session: no marks, nothing to undo
     m_bGameShown = false;
     m_nMode = kCreateMode;
@@ -148,6 +280,7 @@ void CMidEnd::EnterCreate() {
 
 void CMidEnd::EnterPlay() {
     CancelExamine();
+    m_hint.reset();
     m_nMode = kPlayMode;
 }
 
@@ -169,6 +302,8 @@ StartResult CMidEnd::StartGame(int nStage, int nLevel, const DealOptions& option
     m_game.SetLevel(nLevel);
     m_game.SetDealOptions(options);
     m_game.SetKeepsRecord(true);
+    m_game.SetHelped(false);
+    m_hint.reset();
     m_game.Start();
     // A new game takes the place of the one kept from before.
     if (m_pGameKeeper != nullptr) m_pGameKeeper->Forget();
@@ -182,6 +317,7 @@ void CMidEnd::StopGame(const std::function<void()>& pump) {
     m_game.RequestStop();
     m_editor.SetPaused(false);
     m_bGameShown = false;  // a stopped game hides its digits
+    m_hint.reset();
     if (m_bKeepingGame && m_pGameKeeper != nullptr) m_pGameKeeper->Forget();
     m_bKeepingGame = false;
     // The game thread may be waiting for one of its boxes: the pump shows them, so it can always end.
@@ -200,6 +336,7 @@ bool CMidEnd::SetPaused(bool bPaused) {
         m_game.ResumeClock();
     }
     m_editor.SetPaused(bPaused);
+    m_hint.reset();
     ReadClock();
     return true;
 }
@@ -229,6 +366,7 @@ platform::FileError CMidEnd::LoadPuzzle(const std::string& strPath) {
     // Read into a copy: a file that cannot be read, even one gone since it was chosen, leaves the board
     // alone.
     CancelExamine();
+    m_hint.reset();
     CBoard loaded = CopyBoard();
     if (const platform::FileError error = LoadPuzzleFile(strPath, loaded); error != platform::FileError::None)
         return error;
@@ -299,6 +437,7 @@ void CMidEnd::ClearGivenMarks() {
 
 void CMidEnd::NewBoard() {
     CancelExamine();
+    m_hint.reset();
     {
         auto lock = m_game.LockBoard();
         for (int i = 0; i < 81; ++i) {
@@ -375,6 +514,7 @@ CBoardView CMidEnd::GetView() {
         bDigits = view.bCompleted;
     }
     if (view.bPaused) return view;
+    if (bDigits) ShadeHint(view);
     for (int y = 0; y < 9; ++y) {
         for (int x = 0; x < 9; ++x) {
             CCellView& cell = view.cells[y * 9 + x];
@@ -411,6 +551,7 @@ CGameState CMidEnd::TakeGame() {
     FillState(state);
     state.dwElapsedMs = m_game.GetElapsed();
     state.bPaused = m_editor.IsPaused();
+    state.bHelped = m_game.IsHelped();
     return state;
 }
 
@@ -429,6 +570,7 @@ bool CMidEnd::RestoreDraft(const CGameState& state) {
 }
 
 void CMidEnd::PutBoard(const CGameState& state) {
+    m_hint.reset();
     {
         auto lock = m_game.LockBoard();
         for (int i = 0; i < 81; ++i) {
@@ -527,6 +669,7 @@ bool CMidEnd::RestoreGame(const CGameState& state) {
     m_game.SetDealOptions({state.kind, state.bShuffle});
     m_game.SetResume(state.dwElapsedMs, state.kind, !state.bPaused);
     m_game.SetKeepsRecord(state.nStage != CGameState::kMadeInEditor);
+    m_game.SetHelped(state.bHelped);
     m_nSeconds = static_cast<int>(state.dwElapsedMs / 1000);
     if (m_game.Start() != 0) return false;
     m_bKeepingGame = true;

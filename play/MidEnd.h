@@ -17,6 +17,7 @@
 #include "game/GameThread.h"
 #include "platform/FileError.h"
 #include "play/BoardView.h"
+#include "play/Hint.h"
 #include "solver/Verdict.h"
 #include "storage/SavedGame.h"
 
@@ -32,7 +33,9 @@ enum class Action {
     Undo,
     Redo,
     TogglePencil,
-    Pause,  // pauses and resumes
+    Pause,           // pauses and resumes
+    Hint,            // the first press shows the next step, the second carries it out
+    FillCandidates,  // every empty cell's marks become its candidates, as one step
 };
 
 // What the window repaints after an action.
@@ -118,6 +121,12 @@ public:
 
     ExitQuestion GetExitQuestion() const;
 
+    // A hint shows until the next input: any action but the hint's own key, a click or a command.
+    bool HasHint() const { return m_hint.has_value(); }
+    const std::optional<CHint>& GetHint() const { return m_hint; }
+    // Whether the running game took a hint: it sets no best time.
+    bool IsHelped() const { return m_game.IsHelped(); }
+
     CBoardView GetView();
     bool IsPencilMode() const { return m_editor.IsPencilMode(); }
     std::uint16_t GetCursorMarks() const;
@@ -156,6 +165,13 @@ private:
     CActionResult MoveCursor(Action action);
     CActionResult EditCursorCell(Action action, int nDigit);
     CActionResult UndoRedo(bool bRedo);
+    CActionResult ShowHint();
+    CActionResult ApplyHint();
+    CActionResult FillCandidates();
+    // A digit into a cell through the editor, the cursor moved there: what the hint does.
+    CActionResult PlaceDigit(int nCell, int nDigit);
+    // The hint as cells of the view.
+    void ShadeHint(CBoardView& view) const;
     CBoard CopyBoard();
     // After an action: the game or the editor's board goes to its keeper.
     void KeepChange(bool bNow);
@@ -177,6 +193,7 @@ private:
     // mode.
     bool m_bGameShown = false;
     int m_nSeconds = 0;
+    std::optional<CHint> m_hint;  // shown beside the board until the next input
     int m_nGameStage = 0;
     int m_nGameLevel = 0;
     bool m_bGameShuffle = false;

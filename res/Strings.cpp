@@ -1,6 +1,7 @@
 // The program's string table.
 #include "res/Strings.h"
 
+#include <bit>
 #include <cstdio>
 
 std::string LoadResourceString(unsigned id) {
@@ -9,6 +10,8 @@ std::string LoadResourceString(unsigned id) {
             return "Pelumo のﾊﾞｰｼﾞｮﾝ情報(&A)...";
         case IDS_GAME_COMPLETED:
             return "完成です。おめでとうございます";
+        case IDS_GAME_COMPLETED_HELPED:
+            return "完成です。おめでとうございます\nヒントを使ったので、記録には残りません。";
         case IDS_REPEATED_DIGITS:
             return "数字が重なっています";
         case IDS_NO_SOLUTION:
@@ -78,4 +81,135 @@ std::string SolutionsText(int nSolutions, int nGrade) {
     if (nSolutions <= 0) return LoadResourceString(IDS_NO_SOLUTION);
     if (nSolutions > 1) return LoadResourceString(IDS_MANY_SOLUTIONS);
     return "解は一つです（難易度: " + GradeName(nGrade) + "）";
+}
+
+namespace {
+
+std::string DigitList(std::uint16_t wDigits) {
+    std::string list;
+    const int nCount = std::popcount(wDigits);
+    int nDone = 0;
+    for (int d = 1; d <= 9; ++d) {
+        if ((wDigits & (1u << (d - 1))) == 0) continue;
+        if (nDone > 0) list += nCount == 2 ? " と " : "・";
+        list += std::to_string(d);
+        ++nDone;
+    }
+    return list;
+}
+
+const char* UnitName(int nUnit) {
+    return nUnit < 9 ? "行" : nUnit < 18 ? "列" : "ブロック";
+}
+
+std::string UnitOf(const SHintWords& words, std::size_t i) {
+    return i < words.units.size() ? UnitName(words.units[i]) : "ブロック";
+}
+
+const char* CountName(int n) {
+    return n == 2 ? "2" : n == 3 ? "3" : "4";
+}
+
+// Techniques as numbered in solver/Logic.h.
+enum : int {
+    kHiddenSingle = 1,
+    kNakedSingle,
+    kPointing,
+    kBoxLine,
+    kNakedPair,
+    kHiddenPair,
+    kNakedTriple,
+    kHiddenTriple,
+    kNakedQuad,
+    kHiddenQuad,
+    kXWing,
+    kSwordfish,
+    kXYWing,
+};
+
+std::string StepText(const SHintWords& w) {
+    const std::string digit = std::to_string(w.nDigit);
+    const std::string digits = DigitList(w.wDigits);
+    const std::string gone = DigitList(w.wEliminated);
+    const std::string place = "\nもう一度 H で " + digit + " を入れます。";
+    const std::string strike = "\nもう一度 H で赤い候補を消します。";
+    switch (w.nTechnique) {
+        case kHiddenSingle:
+            return "【隠れたシングル】この" + UnitOf(w, 0) + "で " + digit + " が入るのは緑のマスだけです。" +
+                   place;
+        case kNakedSingle:
+            return "【シングル】緑のマスに入る数字は " + digit + " だけです。" + place;
+        case kPointing:
+            return "【ポインティング】このブロックの " + digits + " は黄色のマスにしか入らず、どれも同じ" +
+                   UnitOf(w, 1) + "にあります。その" + UnitOf(w, 1) + "のほかのマスには " + digits +
+                   " が入りません。" + strike;
+        case kBoxLine:
+            return "【ボックス・ライン】この" + UnitOf(w, 0) + "の " + digits +
+                   " は黄色のマスにしか入らず、どれも同じブロックにあります。そのブロックのほかのマスには " +
+                   digits + " が入りません。" + strike;
+        case kNakedPair:
+        case kNakedTriple:
+        case kNakedQuad: {
+            const char* name = w.nTechnique == kNakedPair     ? "ネイキッドペア"
+                               : w.nTechnique == kNakedTriple ? "ネイキッドトリプル"
+                                                              : "ネイキッドクアッド";
+            return std::string("【") + name + "】この" + UnitOf(w, 0) + "の黄色の" + CountName(w.nCells) +
+                   "マスには " + digits + " しか入りません。この" + UnitOf(w, 0) + "のほかのマスには " +
+                   gone + " が入りません。" + strike;
+        }
+        case kHiddenPair:
+        case kHiddenTriple:
+        case kHiddenQuad: {
+            const char* name = w.nTechnique == kHiddenPair     ? "隠れたペア"
+                               : w.nTechnique == kHiddenTriple ? "隠れたトリプル"
+                                                               : "隠れたクアッド";
+            return std::string("【") + name + "】この" + UnitOf(w, 0) + "で " + digits + " が入るのは黄色の" +
+                   CountName(w.nCells) + "マスだけです。そのマスにはほかの数字 " + gone + " が入りません。" +
+                   strike;
+        }
+        case kXWing:
+        case kSwordfish: {
+            const char* name = w.nTechnique == kXWing ? "Xウィング" : "ソードフィッシュ";
+            const char* count = w.nTechnique == kXWing ? "2" : "3";
+            const std::string base = UnitOf(w, 0);
+            const std::string cover = base == "行" ? "列" : "行";
+            return std::string("【") + name + "】" + count + "つの" + base + "で " + digits +
+                   " が入るのは同じ" + count + "つの" + cover + "の黄色のマスだけです。その" + cover +
+                   "のほかのマスには " + digits + " が入りません。" + strike;
+        }
+        case kXYWing:
+            return "【XYウィング】黄色の中心のマスがどちらの数字になっても、両翼のどちらかに " + gone +
+                   " が入ります。両翼の両方から見えるマスには " + gone + " が入りません。" + strike;
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+std::string HintText(const SHintWords& words) {
+    const std::string digit = std::to_string(words.nDigit);
+    switch (words.nKind) {
+        case 1:  // Solved
+            return "盤面はもう埋まっています。";
+        case 2:  // WrongDigit
+            return "赤いマスの " + digit + " は正解と違います。\nもう一度 H で消します。";
+        case 3:  // WrongMarks
+            return "赤いマスのメモに正解の数字が入っていません。\nもう一度 H でメモを消します。";
+        case 4:  // Step
+            return StepText(words);
+        case 5:  // Reveal
+            return "論理で進める手が見つかりません。\nもう一度 H で緑のマスの答えを入れます。";
+        case 6:  // Several
+            return "この問題は解が一つではありません。論理ではここから先に進めません。\nもう一度 H "
+                   "で緑のマスに解の一つの数字を入れます。";
+        case 7:  // NoSolution
+            return "いまの盤面には解がありません。重なっている数字や間違った数字を消してください。";
+        default:
+            return "";
+    }
+}
+
+std::string HintCostsRecordText() {
+    return "ヒントを使ったゲームは記録に残りません。";
 }

@@ -2,6 +2,7 @@
 // or made from the codes and numbers those layers return.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ constexpr unsigned IDS_RECORD_NOT_SAVED = 203;
 constexpr unsigned IDS_REPEATED_DIGITS = 211;
 constexpr unsigned IDS_NO_SOLUTION = 212;
 constexpr unsigned IDS_MANY_SOLUTIONS = 213;
+
+// The completion of a game in which a hint was used or a cell revealed: no best time comes of it.
+constexpr unsigned IDS_GAME_COMPLETED_HELPED = 204;
 
 // The text of string `id`, or "" when there is none.
 std::string LoadResourceString(unsigned id);
@@ -37,3 +41,23 @@ std::string GradeName(int nGrade);
 // What the editor says of a puzzle with nSolutions (0, 1, or 2 for several) solutions; nGrade names the
 // difficulty of a puzzle with one.
 std::string SolutionsText(int nSolutions, int nGrade);
+
+// A hint as plain numbers, so that this table needs nothing of the solver: the kind (play/Hint.h's
+// HintKind), the technique of a step (solver::Technique), and what the step is about.
+struct SHintWords {
+    int nKind = 0;
+    int nTechnique = 0;
+    int nCell = -1;  // the cell a digit goes into, or the cell pointed out; -1 for none
+    int nDigit = 0;
+    std::uint16_t wDigits = 0;      // the digits the step is about, bit d - 1 for digit d
+    std::uint16_t wEliminated = 0;  // the digits it takes from other cells
+    int nCells = 0;                 // how many cells the reasoning rests on
+    std::vector<int> units;         // the units it rests on: rows 0..8, columns 9..17, blocks 18..26
+};
+
+// The sentence shown beside the board: the technique's name, what the highlighted cells show and what the
+// next press of the key does.
+std::string HintText(const SHintWords& words);
+
+// The line under a hint in a game that would still set a best time: from now on it will not.
+std::string HintCostsRecordText();

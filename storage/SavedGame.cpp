@@ -125,6 +125,7 @@ std::string FormatGameFile(GameFileKind kind, const CGameState& state) {
         line("Shuffle", state.bShuffle ? "1" : "0");
         line("Time", std::to_string(state.dwElapsedMs));
         line("Paused", state.bPaused ? "1" : "0");
+        if (state.bHelped) line("Helped", "1");
     } else {
         text += "; Pelumo: the board of create mode not yet saved, offered again in create mode\n[Draft]\n";
     }
@@ -157,6 +158,12 @@ bool ParseGameFile(GameFileKind kind, const std::string& text, CGameState& state
         read.dwElapsedMs = static_cast<std::uint32_t>(n);
         if (!values.Int(section, "Paused", 0, 1, n)) return false;
         read.bPaused = n == 1;
+        // Written only for a game that was helped; files from before hints lack it.
+        std::string helped;
+        if (values.Get(section, "Helped", helped)) {
+            if (!ParseInt(helped, 0, 1, n)) return false;
+            read.bHelped = n == 1;
+        }
     }
     if (!values.Int(section, "Pencil", 0, 1, n)) return false;
     read.bPencilMode = n == 1;

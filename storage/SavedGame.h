@@ -22,6 +22,7 @@ struct CGameState {
     std::array<std::uint16_t, 81> marks{};  // pencil marks, bit d - 1 for digit d
     std::uint32_t dwElapsedMs = 0;          // playing time so far
     bool bPaused = false;
+    bool bHelped = false;  // a hint was taken or a cell revealed: the game sets no best time
     bool bPencilMode = false;
     int nCursorX = 0;
     int nCursorY = 0;

@@ -1,7 +1,6 @@
 // Draws the game into PNG files offscreen: title mode, play mode in the middle of a game, a game with pencil
-// marks and the number pad open, and the icon; with --pdf, a printed sheet of new puzzles with their
-// solutions, as the print dialog makes it.
-// Usage: pelumo_screenshot OUTPUT_DIR [--icons | --pdf]
+// marks and the number pad open, two hints, and the icon; with --pdf, a printed sheet of new puzzles with
+// their solutions, as the print dialog makes it. Usage: pelumo_screenshot OUTPUT_DIR [--icons | --pdf]
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -10,9 +9,11 @@
 #include <QTest>
 
 #include "platform/Clock.h"
+#include "storage/SavedGame.h"
 #include "ui/MainDlg.h"
 #include "ui/PrintDlg.h"
 #include "ui/Prompts.h"
+#include "ui/Question.h"
 #include "ui/Resources.h"
 
 namespace {
@@ -89,6 +90,8 @@ int main(int argc, char* argv[]) {
     platform::SetCalendarSource(&FixedSecond);
     platform::SetClockSource(&FixedClock);
     prompts::SetMessageHook([](QWidget*, const std::string&) {});
+    // A game kept by an earlier run is not offered: every run draws the same pictures.
+    prompts::SetQuestionHook([](QWidget*, const std::string&) { return false; });
 
     CMainDlg dialog;
     dialog.Create();
@@ -123,7 +126,16 @@ int main(int argc, char* argv[]) {
     MarkAndOpenPad(dialog);
     dialog.OnTimer(0);
     Save(dialog, out + "/pencil.png");
+
+    // Hints: the wrong digit typed above is pointed out first; once it is gone, the next step.
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QTest::keyClick(&dialog, Qt::Key_H);
+    Save(dialog, out + "/hint-wrong.png");
+    QTest::keyClick(&dialog, Qt::Key_H);
+    QTest::keyClick(&dialog, Qt::Key_H);
+    Save(dialog, out + "/hint.png");
     dialog.m_game.RequestStop();
     dialog.m_game.WaitForEnd(std::chrono::seconds(5));
+    RemoveGameFile(GameFilePath(GameFileKind::Game));  // the game above is no player's
     return 0;
 }

@@ -242,6 +242,15 @@ void CMainDlg::OnSysCommand(unsigned nID) {
 void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
     const std::string text = LoadResourceString(IDS_ABOUTBOX);
     QMenu menu(this);
+    if (m_midEnd.TakesInput()) {
+        QAction* hint = menu.addAction(QStringLiteral("ヒント\tH"));
+        hint->setObjectName(QStringLiteral("hintAction"));
+        connect(hint, &QAction::triggered, this, [this] { PerformAction(Action::Hint); });
+        QAction* candidates = menu.addAction(QStringLiteral("候補をメモに書く\tC"));
+        candidates->setObjectName(QStringLiteral("candidatesAction"));
+        connect(candidates, &QAction::triggered, this, [this] { PerformAction(Action::FillCandidates); });
+        menu.addSeparator();
+    }
     if (m_nMode == kCreateMode) {
         // Each item names its key where the key works.
         QAction* examine =

@@ -64,6 +64,8 @@ public:
     bool GetCellAt(QPoint pt, int& x, int& y) const;
     // Where the pencil-mark sign is drawn, beside the board.
     CRect GetPencilSignRect() const;
+    // Where a hint's sentence is drawn, below the sign.
+    CRect GetHintRect() const;
     CNumberPad* GetNumberPad() const { return m_pPad; }
     CHelpDlg* GetHelp() const { return m_pHelp; }
     void ShowHelp();
@@ -122,6 +124,7 @@ private:
     void DrawCellFrame(CDC* pDC, CRect rcCell, bool bCursor, bool bConflict);
     void DrawCellDigit(CDC* pDC, const CBoardGeometry& geometry, int x, int y, const CCellView& cell);
     void DrawPencilSign(CDC* pDC, bool bOn);
+    void DrawHint(CDC* pDC, const std::string& strText);
 
     // Keys.
     bool PreTranslateKey(QKeyEvent* event);

@@ -32,6 +32,8 @@ constexpr KeyRow kKeyTable[] = {
     {Qt::Key_Y, Ctrl::With, false, Action::Redo},
     {Qt::Key_N, Ctrl::Without, false, Action::TogglePencil},
     {Qt::Key_P, Ctrl::Without, false, Action::Pause},
+    {Qt::Key_H, Ctrl::Without, false, Action::Hint},
+    {Qt::Key_C, Ctrl::Without, false, Action::FillCandidates},
 };
 
 const KeyRow* FindKey(const QKeyEvent* event) {
@@ -130,11 +132,13 @@ void CMainDlg::PerformAction(Action action, int nDigit) {
         case Action::Cycle:
         case Action::Clear:
         case Action::TogglePencil:
+        case Action::FillCandidates:
             if (m_pPad->isVisible()) m_pPad->SetMarks(m_midEnd.IsPencilMode(), m_midEnd.GetCursorMarks());
             break;
         case Action::Undo:
         case Action::Redo:
         case Action::Pause:
+        case Action::Hint:  // the step may put a digit anywhere
             if (result.repaint != Repaint::None) CloseNumberPad();
             break;
         case Action::MoveLeft:

@@ -51,11 +51,16 @@ void CMainDlg::OnBoardClick(QPoint pt, bool bDouble) {
     if (!m_midEnd.TakesInput() || !GetCellAt(pt, x, y)) return;
     int nOldX = 0, nOldY = 0;
     m_midEnd.GetCursor(nOldX, nOldY);
+    const bool bHint = m_midEnd.HasHint();  // the click dismisses it, with its shading and sentence
     const bool bOnCursor = m_midEnd.MoveCursorTo(x, y);
     if (bOnCursor || bDouble) {
         OpenNumberPad();
     } else {
         CloseNumberPad();
+    }
+    if (bHint) {
+        update();
+        return;
     }
     // Only the two cells whose frames change are repainted, with the pixels that a wide frame reaches.
     const int margin = static_cast<int>(3 * GetScale()) + 1;

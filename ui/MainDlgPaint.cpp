@@ -21,6 +21,29 @@ constexpr COLORREF kMark = 0x00505050;      // dark enough to read at their size
 constexpr COLORREF kPencilOn = 0x0000A0F0;  // amber
 constexpr COLORREF kPencilOff = 0x00E0E0E0;
 constexpr COLORREF kPencilOffText = 0x00808080;
+// The hint's shades (0x00BBGGRR) and its sentence.
+constexpr COLORREF kUnitShade = 0x00FAEDDC;    // pale blue
+constexpr COLORREF kBasisShade = 0x00A8F0FF;   // pale yellow
+constexpr COLORREF kTargetShade = 0x00C0EEC0;  // pale green
+constexpr COLORREF kWrongShade = 0x00C8C8FF;   // pale red
+constexpr COLORREF kStruckMark = 0x000000D0;   // candidates the hint takes away
+constexpr COLORREF kHintBack = 0x00E8FCFF;
+constexpr COLORREF kHintFrame = 0x0060B0D0;
+
+COLORREF ShadeColour(std::uint8_t nShade) {
+    switch (nShade) {
+        case kShadeUnit:
+            return kUnitShade;
+        case kShadeBasis:
+            return kBasisShade;
+        case kShadeTarget:
+            return kTargetShade;
+        case kShadeWrong:
+            return kWrongShade;
+        default:
+            return kBackground;
+    }
+}
 
 }  // namespace
 
@@ -44,6 +67,7 @@ void CMainDlg::OnPaint() {
     if (m_nMode == kPlayMode) UpdateRecordsText();
     DrawBoard(&dc, view);
     DrawPencilSign(&dc, view.bPencilMode);
+    if (!view.strHint.empty()) DrawHint(&dc, view.strHint);
 }
 
 void CMainDlg::UpdateRecordsText() {
@@ -87,6 +111,10 @@ void CMainDlg::DrawBoard(CDC* pDC, const CBoardView& view) {
                                                   .adjusted(-2, -2, 2, 2)))
                         continue;
                     const CCellView& cell = view.Cell(cx, cy);
+                    if (cell.nShade != kNoShade) {
+                        const COLORREF shade = ShadeColour(cell.nShade);
+                        painter.FillRectangle(rcCell, shade, shade);
+                    }
                     DrawCellFrame(pDC, rcCell, view.IsCursor(cx, cy), cell.bConflict);
                     DrawCellDigit(pDC, geometry, cx, cy, cell);
                 }
@@ -107,12 +135,14 @@ void CMainDlg::DrawCellFrame(CDC* pDC, CRect rcCell, bool bCursor, bool bConflic
 
 namespace {
 
-// The nine small digits of the marks, drawn once for a size and kept: a board can hold hundreds of marks.
-const QImage& MarkGlyph(int nDigit, QSize size) {
-    static QSize s_size;
-    static QImage s_glyphs[10];  // images, not pixmaps: they may outlive the application object
-    if (size != s_size) {
-        s_size = size;
+// The nine small digits of the marks, drawn once for a size and colour and kept: a board can hold hundreds
+// of marks. A hint's struck candidates are the second colour.
+const QImage& MarkGlyph(int nDigit, QSize size, bool bStruck = false) {
+    static QSize s_size[2];
+    static QImage s_glyphs[2][10];  // images, not pixmaps: they may outlive the application object
+    const int nSet = bStruck ? 1 : 0;
+    if (size != s_size[nSet]) {
+        s_size[nSet] = size;
         // A digit is about seven tenths of its font's height: the font overfills the mark's box so that the
         // digit itself nearly does.
         QFont font(QStringLiteral("ＭＳ ゴシック"));
@@ -123,12 +153,12 @@ const QImage& MarkGlyph(int nDigit, QSize size) {
             glyph.fill(Qt::transparent);
             QPainter painter(&glyph);
             painter.setFont(font);
-            painter.setPen(ColorFromRef(kMark));
+            painter.setPen(ColorFromRef(bStruck ? kStruckMark : kMark));
             painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, QString(QChar('0' + d)));
-            s_glyphs[d] = glyph;
+            s_glyphs[nSet][d] = glyph;
         }
     }
-    return s_glyphs[nDigit];
+    return s_glyphs[nSet][nDigit];
 }
 
 }  // namespace
@@ -138,14 +168,16 @@ void CMainDlg::DrawCellDigit(CDC* pDC, const CBoardGeometry& geometry, int x, in
     if (cell.nDigit != 0) {
         const COLORREF colour = cell.bGiven ? kGivenDigit : kUserDigit;
         CDcPainter(pDC, false)
-            .DrawCenteredText(rcCell, std::to_string(cell.nDigit), 200, colour, kBackground);
+            .DrawCenteredText(rcCell, std::to_string(cell.nDigit), 200, colour, ShadeColour(cell.nShade));
         return;
     }
     for (int d = 1; d <= 9; ++d) {
-        if ((cell.wMarks & (1u << (d - 1))) == 0) continue;
+        const unsigned bit = 1u << (d - 1);
+        if (((cell.wMarks | cell.wStruck) & bit) == 0) continue;
         const CRect rc = geometry.Mark(x, y, d);
         if (rc.Width() <= 0) return;
-        pDC->drawImage(rc.left, rc.top, MarkGlyph(d, QSize(rc.Width(), rc.Height())));
+        pDC->drawImage(rc.left, rc.top,
+                       MarkGlyph(d, QSize(rc.Width(), rc.Height()), (cell.wStruck & bit) != 0));
     }
 }
 
@@ -160,4 +192,20 @@ void CMainDlg::DrawPencilSign(CDC* pDC, bool bOn) {
     painter.FillRectangle(rc, bOn ? kPencilOn : kPencilOff, bOn ? kPencilOn : kPencilOff);
     painter.DrawCenteredText(rc, bOn ? "メモ入力 ON (N)" : "メモ入力 OFF (N)", 100,
                              bOn ? kUserDigit : kPencilOffText, kTransparentBack);
+}
+
+CRect CMainDlg::GetHintRect() const {
+    const QRect r = MapDialogRect(262, 26, 88, 108);
+    return CRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+void CMainDlg::DrawHint(CDC* pDC, const std::string& strText) {
+    const CRect rc = GetHintRect();
+    CDcPainter(pDC, false).FillRectangle(rc, kHintFrame, kHintBack);
+    QFont font(QStringLiteral("ＭＳ ゴシック"));
+    font.setPixelSize(13);
+    pDC->setFont(font);
+    pDC->setPen(ColorFromRef(kUserDigit));
+    pDC->drawText(QRect(rc.left + 6, rc.top + 5, rc.Width() - 12, rc.Height() - 10),
+                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(strText));
 }

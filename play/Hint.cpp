@@ -1,0 +1,120 @@
+// The hint, from the logical engine and the exhaustive solver.
+#include "play/Hint.h"
+
+#include <bit>
+
+#include "res/Strings.h"
+#include "solver/Solver.h"
+
+// The string table knows kinds and techniques by number.
+static_assert(static_cast<int>(HintKind::NoSolution) == 7);
+static_assert(static_cast<int>(solver::Technique::HiddenSingle) == 1);
+static_assert(static_cast<int>(solver::Technique::XYWing) == 13);
+
+namespace {
+
+std::uint16_t BitOf(int nDigit) {
+    return static_cast<std::uint16_t>(1u << (nDigit - 1));
+}
+
+// The cell to reveal: the cursor's when it is empty, else the empty cell with the fewest candidates.
+int RevealCell(const solver::Candidates& candidates, int nCursorCell) {
+    const solver::Grid& grid = candidates.Digits();
+    if (nCursorCell >= 0 && nCursorCell < 81 && grid[nCursorCell] == 0) return nCursorCell;
+    int nBest = -1;
+    int nFewest = 10;
+    for (int i = 0; i < 81; ++i) {
+        if (grid[i] != 0) continue;
+        const int n = std::popcount(candidates.Of(i));
+        if (n < nFewest) nBest = i, nFewest = n;
+    }
+    return nBest;
+}
+
+}  // namespace
+
+CHint FindHint(const solver::Grid& givens, const solver::Grid& board,
+               const std::array<std::uint16_t, 81>& marks, int nCursorCell) {
+    CHint hint;
+    if (solver::IsCompleteSolution(board)) {
+        hint.kind = HintKind::Solved;
+        return hint;
+    }
+    solver::Grid solution{};
+    const bool bOne = solver::CountSolutions(givens, 2) == 1 && solver::Solve(givens, solution);
+    if (bOne) {
+        for (int i = 0; i < 81; ++i) {
+            if (board[i] != 0 && givens[i] == 0 && board[i] != solution[i]) {
+                hint.kind = HintKind::WrongDigit;
+                hint.nCell = i;
+                hint.nDigit = board[i];
+                return hint;
+            }
+        }
+        for (int i = 0; i < 81; ++i) {
+            if (board[i] == 0 && marks[i] != 0 && (marks[i] & BitOf(solution[i])) == 0) {
+                hint.kind = HintKind::WrongMarks;
+                hint.nCell = i;
+                hint.nDigit = solution[i];
+                return hint;
+            }
+        }
+    }
+    const solver::Candidates candidates(board, marks);
+    if (candidates.Contradicts()) {
+        hint.kind = HintKind::NoSolution;
+        return hint;
+    }
+    hint.step = solver::FindStep(candidates);
+    if (hint.step.technique != solver::Technique::None) {
+        hint.kind = HintKind::Step;
+        return hint;
+    }
+    // Logic stops here.
+    solver::Grid one{};
+    if (!bOne && !solver::Solve(board, one)) {
+        hint.kind = HintKind::NoSolution;
+        return hint;
+    }
+    hint.nCell = RevealCell(candidates, nCursorCell);
+    if (hint.nCell < 0) {
+        hint.kind = HintKind::NoSolution;
+        return hint;
+    }
+    hint.kind = bOne ? HintKind::Reveal : HintKind::Several;
+    hint.nDigit = bOne ? solution[hint.nCell] : one[hint.nCell];
+    return hint;
+}
+
+CMarksAfter MarksAfterStep(const solver::Grid& board, const std::array<std::uint16_t, 81>& marks,
+                           const solver::Step& step) {
+    CMarksAfter after;
+    after.marks = marks;
+    const solver::Candidates candidates(board, marks);
+    for (const solver::Elimination& e : step.eliminations) {
+        if (board[e.cell] != 0) continue;
+        std::uint16_t& cell = after.marks[e.cell];
+        if (!after.bChanged[e.cell]) cell = candidates.Of(e.cell);
+        cell = static_cast<std::uint16_t>(cell & ~BitOf(e.digit));
+        after.bChanged[e.cell] = true;
+    }
+    return after;
+}
+
+std::string HintSentence(const CHint& hint) {
+    SHintWords words;
+    words.nKind = static_cast<int>(hint.kind);
+    words.nCell = hint.nCell;
+    words.nDigit = hint.nDigit;
+    if (hint.kind == HintKind::Step) {
+        const solver::Step& step = hint.step;
+        words.nTechnique = static_cast<int>(step.technique);
+        words.wDigits = step.digits;
+        words.nCells = static_cast<int>(step.cells.size());
+        words.units.assign(step.units.begin(), step.units.end());
+        words.nCell = step.nPlaceCell;
+        words.nDigit = step.nPlaceDigit;
+        for (const solver::Elimination& e : step.eliminations) words.wEliminated |= BitOf(e.digit);
+    }
+    return HintText(words);
+}

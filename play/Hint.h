@@ -1,0 +1,49 @@
+// The hint: what a stuck player should know next about the board, worked out from the board as the player
+// has it (digits and pencil marks), and how it is carried out. No Qt.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "solver/Grid.h"
+#include "solver/Logic.h"
+
+enum class HintKind : std::uint8_t {
+    None,
+    Solved,      // every cell is filled and nothing repeats
+    WrongDigit,  // nCell holds nDigit, which the puzzle's one solution has not there
+    WrongMarks,  // nCell's marks leave out nDigit, its digit in the puzzle's one solution
+    Step,        // the easiest logical step
+    Reveal,      // logic finds no step: the solution's digit nDigit for nCell
+    Several,     // the puzzle has more than one solution and logic stops: one of them has nDigit in nCell
+    NoSolution,  // the board as it stands cannot be completed
+};
+
+struct CHint {
+    HintKind kind = HintKind::None;
+    solver::Step step;  // kind Step
+    int nCell = -1;     // WrongDigit, WrongMarks, Reveal, Several
+    int nDigit = 0;
+};
+
+// In this order: a wrong digit, then marks that leave out the solution (both only when the puzzle has one
+// solution), then the easiest step, and where logic stops, a cell to reveal: the cursor's cell when it is
+// empty, else the empty cell with the fewest candidates. `givens` are the puzzle's digits, `board` every
+// digit shown (the givens among them), `marks` the player's pencil marks (0: none, the cell takes every
+// candidate).
+CHint FindHint(const solver::Grid& givens, const solver::Grid& board,
+               const std::array<std::uint16_t, 81>& marks, int nCursorCell);
+
+// The pencil marks the step leaves: the eliminated digits taken from each cell it touches; a cell without
+// marks starts from its candidates. Only the cells the step touches are in the answer's mask of changed
+// cells.
+struct CMarksAfter {
+    std::array<std::uint16_t, 81> marks{};
+    std::array<bool, 81> bChanged{};
+};
+CMarksAfter MarksAfterStep(const solver::Grid& board, const std::array<std::uint16_t, 81>& marks,
+                           const solver::Step& step);
+
+// The sentence shown beside the board.
+std::string HintSentence(const CHint& hint);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "play/Hint.h"
 #include "solver/Dealer.h"
 #include "solver/Grader.h"
 #include "solver/Logic.h"
@@ -133,6 +134,39 @@ void BM_Hint(benchmark::State& state) {
                    std::to_string(boards.size()) + " puzzles");
 }
 BENCHMARK(BM_Hint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The whole hint as the game asks for it on the window's thread (FindHint): the puzzle's solutions counted
+// and the one found, the player's digits and marks checked against it, then the step, or where logic stops,
+// the cell to reveal. Arguments and counters as BM_Hint's.
+void BM_HintInGame(benchmark::State& state) {
+    const std::vector<Grid>& puzzles = PuzzleSet("famous_hard.txt");
+    std::vector<Grid> boards;
+    for (const Grid& p : puzzles) {
+        solver::Candidates board(p);
+        if (state.range(0) == 1)
+            for (solver::Step step = solver::FindStep(board); step.technique != solver::Technique::None;
+                 step = solver::FindStep(board))
+                solver::ApplyStep(board, step);
+        boards.push_back(board.IsSolved() ? p : board.Digits());
+    }
+    const std::array<std::uint16_t, 81> marks{};
+    std::vector<std::vector<double>> times(boards.size());
+    for (auto _ : state)
+        for (std::size_t i = 0; i < boards.size(); ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(FindHint(puzzles[i], boards[i], marks, 0));
+            times[i].push_back(Since(start, 1e6));
+        }
+    std::vector<double> medians;
+    for (std::vector<double>& each : times) {
+        std::nth_element(each.begin(), each.begin() + each.size() / 2, each.end());
+        medians.push_back(each[each.size() / 2]);
+    }
+    SetCounters(state, medians, 1e6);
+    state.SetLabel(std::string(state.range(0) == 0 ? "starting boards" : "where logic stops") + ", " +
+                   std::to_string(boards.size()) + " puzzles");
+}
+BENCHMARK(BM_HintInGame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The editor's 解を調べる after its rule check: on an empty board, and on the published puzzle with two
 // solutions that once took a fifth of a second.

@@ -68,6 +68,8 @@ void MarkAndOpenPad(CMainDlg& dialog) {
     QTest::mouseClick(&dialog, Qt::LeftButton, {}, CellCentre(dialog, padX, padY));
 }
 
+void RunGame(const QString& out);
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -93,6 +95,15 @@ int main(int argc, char* argv[]) {
     // A game kept by an earlier run is not offered: every run draws the same pictures.
     prompts::SetQuestionHook([](QWidget*, const std::string&) { return false; });
 
+    RunGame(out);
+    RemoveGameFile(
+        GameFilePath(GameFileKind::Game));  // the game drawn is no player's: nothing is offered later
+    return 0;
+}
+
+namespace {
+
+void RunGame(const QString& out) {
     CMainDlg dialog;
     dialog.Create();
     dialog.OnTimer(0);
@@ -136,6 +147,6 @@ int main(int argc, char* argv[]) {
     Save(dialog, out + "/hint.png");
     dialog.m_game.RequestStop();
     dialog.m_game.WaitForEnd(std::chrono::seconds(5));
-    RemoveGameFile(GameFilePath(GameFileKind::Game));  // the game above is no player's
-    return 0;
 }
+
+}  // namespace

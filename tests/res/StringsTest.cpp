@@ -1,6 +1,8 @@
 // The string table: the words the layers below the window stand for, byte for byte.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "res/Strings.h"
 
 namespace {
@@ -49,6 +51,41 @@ TEST(Strings, EveryFileErrorHasASentence) {
     EXPECT_EQ(FileErrorText(FileError::TooLarge), "ファイルが大きすぎます(1 MiB まで)。");
     EXPECT_EQ(FileFailureText("/x/Setting.ini", FileError::NotRegular),
               "/x/Setting.ini\n通常のファイルではありません。");
+}
+
+}  // namespace
+
+namespace {
+
+// Every technique has a sentence of its own that names it, names the digit or digits, and says what the
+// next press does; so does every kind of hint. The helped completion keeps the completion's words first.
+TEST(Strings, HintsAreWordedForEveryTechniqueAndKind) {
+    std::set<std::string> names;
+    for (int technique = 1; technique <= 13; ++technique) {
+        SHintWords words;
+        words.nKind = 4;
+        words.nTechnique = technique;
+        words.nCell = technique <= 2 ? 40 : -1;
+        words.nDigit = technique <= 2 ? 7 : 0;
+        words.wDigits = technique <= 2 ? (1u << 6) : (1u << 2) | (1u << 7);
+        words.wEliminated = technique <= 2 ? 0 : (1u << 2);
+        words.nCells = 2;
+        words.units = {3, 21};
+        const std::string text = HintText(words);
+        ASSERT_EQ(text.rfind("【", 0), 0u) << technique << ": " << text;
+        names.insert(text.substr(0, text.find("】")));
+        EXPECT_NE(text.find(technique <= 2 ? " 7 " : " 3"), std::string::npos) << text;
+        EXPECT_NE(text.find("もう一度 H"), std::string::npos) << text;
+    }
+    EXPECT_EQ(names.size(), 13u);
+    for (int kind : {1, 2, 3, 5, 6, 7}) {  // all but a step, above
+        SHintWords words;
+        words.nKind = kind;
+        EXPECT_FALSE(HintText(words).empty()) << kind;
+    }
+    EXPECT_EQ(
+        FormatResourceString(IDS_GAME_COMPLETED_HELPED, {}).rfind(LoadResourceString(IDS_GAME_COMPLETED), 0),
+        0u);
 }
 
 }  // namespace

@@ -51,6 +51,15 @@ TEST(SavedGame, GameAndDraftComeBackAsTheyWereWritten) {
     CGameState read;
     ASSERT_TRUE(ParseGameFile(GameFileKind::Game, FormatGameFile(GameFileKind::Game, editor), read));
     EXPECT_EQ(read.nStage, CGameState::kMadeInEditor);
+
+    // A game that took a hint says so; a file from before hints has no such line and reads as unhelped.
+    CGameState helped = SampleGame();
+    helped.bHelped = true;
+    const std::string text = FormatGameFile(GameFileKind::Game, helped);
+    EXPECT_NE(text.find("\nHelped=1\n"), std::string::npos);
+    ASSERT_TRUE(ParseGameFile(GameFileKind::Game, text, read));
+    EXPECT_EQ(read, helped);
+    EXPECT_EQ(FormatGameFile(GameFileKind::Game, SampleGame()).find("Helped"), std::string::npos);
 }
 
 TEST(SavedGame, TheFileIsTextAPlayerCanRead) {
@@ -96,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenFile{"NegativeTime", "Time=4000000123", "Time=-5"},
                       BrokenFile{"TimeOver32Bits", "Time=4000000123", "Time=4294967296"},
                       BrokenFile{"CursorOff", "Cursor=9,3", "Cursor=10,3"},
+                      BrokenFile{"HelpedNotABoolean", "Paused=1\n", "Paused=1\nHelped=2\n"},
                       BrokenFile{"CursorHalf", "Cursor=9,3", "Cursor=9"},
                       BrokenFile{"ShortRow", "1=103050709", "1=10305070"},
                       BrokenFile{"LetterInRow", "1=040000000", "1=04000000a"},

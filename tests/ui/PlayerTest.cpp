@@ -148,13 +148,15 @@ TEST_F(PlayerTest, TheRightClickKeepsItsMenuWithHelpBesideTheVersion) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, m_dlg->mapToGlobal(at));
     QApplication::sendEvent(m_dlg.get(), &event);
     // Create mode also carries the editor's commands first, each with its key.
-    ASSERT_EQ(items.size(), 6);
-    EXPECT_EQ(items[0], QStringLiteral("解を調べる\tK"));  // its key, as the help's
-    EXPECT_EQ(items[1], QStringLiteral("新規\tCtrl+N"));
-    EXPECT_EQ(items[2], QStringLiteral("この盤面で遊ぶ\tF5"));
-    EXPECT_EQ(items[3], QStringLiteral("印刷・PDF..."));
-    EXPECT_TRUE(items[4].startsWith(QStringLiteral("Pelumo")));
-    EXPECT_TRUE(items[5].startsWith(QStringLiteral("ヘルプ")));
+    ASSERT_EQ(items.size(), 8);
+    EXPECT_EQ(items[0], QStringLiteral("ヒント\tH"));
+    EXPECT_EQ(items[1], QStringLiteral("候補をメモに書く\tC"));
+    EXPECT_EQ(items[2], QStringLiteral("解を調べる\tK"));  // its key, as the help's
+    EXPECT_EQ(items[3], QStringLiteral("新規\tCtrl+N"));
+    EXPECT_EQ(items[4], QStringLiteral("この盤面で遊ぶ\tF5"));
+    EXPECT_EQ(items[5], QStringLiteral("印刷・PDF..."));
+    EXPECT_TRUE(items[6].startsWith(QStringLiteral("Pelumo")));
+    EXPECT_TRUE(items[7].startsWith(QStringLiteral("ヘルプ")));
 }
 
 TEST_F(PlayerTest, TheBestTimeCountsPlayingTimeOnly) {

@@ -352,6 +352,7 @@ CBoard CMidEnd::CopyBoard() {
 }
 
 void CMidEnd::Check() {
+    m_hint.reset();
     auto lock = m_game.LockBoard();
     CheckRules();
 }
@@ -384,6 +385,7 @@ CMidEnd::~CMidEnd() {
 
 std::optional<CExamineResult> CMidEnd::Examine(std::function<void()> done) {
     CancelExamine();
+    m_hint.reset();
     CExamineResult result;
     solver::Grid puzzle{};
     {

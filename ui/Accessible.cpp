@@ -236,6 +236,10 @@ public:
             Send(&event);
         }
         m_names = names;
+        if (now.strHint != m_last.strHint) {  // a hint is read out as the board's description
+            QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+            Send(&event);
+        }
         const bool bMoved = !m_bTold || m_last.nCursorX != now.nCursorX || m_last.nCursorY != now.nCursorY ||
                             m_last.nMode != now.nMode;
         m_last = now;
@@ -260,6 +264,7 @@ public:
     // QAccessibleInterface
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return QStringLiteral("盤面");
+        if (t == QAccessible::Description) return QString::fromStdString(Take().strHint);
         return {};
     }
     QRect rect() const override {

@@ -210,3 +210,23 @@ TEST(DescribeCell, SaysWhatTheViewShows) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hint's sentence is the board's description, told when it comes and when it goes.
+TEST_F(AccessibleTest, TheHintIsTheBoardsDescription) {
+    EnterPlayAndStart();
+    QAccessibleInterface* board = ChildWith(QAccessible::Table);
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->text(QAccessible::Description).isEmpty());
+    g_events.clear();
+    Key(Qt::Key_H);
+    QApplication::processEvents();
+    EXPECT_TRUE(board->text(QAccessible::Description).startsWith(QStringLiteral("【")));
+    EXPECT_TRUE(Seen(QAccessible::DescriptionChanged, board));
+    Key(Qt::Key_Left);
+    QApplication::processEvents();
+    EXPECT_TRUE(board->text(QAccessible::Description).isEmpty());
+}
+
+}  // namespace

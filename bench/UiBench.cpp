@@ -67,8 +67,12 @@ public:
     PaintCounter m_counter;
 };
 
-void BM_KeyToPaint(benchmark::State& state) {
+// A typed digit or cursor move until the end of the next paint; with the settings' two highlights on, the
+// whole board is tinted anew at each move.
+void KeyToPaint(benchmark::State& state, bool bHighlights) {
     RunningGame game;
+    game.m_dialog.m_dealOptions.bShadeUnits = bHighlights;
+    game.m_dialog.m_dealOptions.bSameDigit = bHighlights;
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -80,7 +84,16 @@ void BM_KeyToPaint(benchmark::State& state) {
         game.WaitForPaint(before);
     }
 }
+
+void BM_KeyToPaint(benchmark::State& state) {
+    KeyToPaint(state, false);
+}
 BENCHMARK(BM_KeyToPaint)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_KeyToPaintHighlighted(benchmark::State& state) {
+    KeyToPaint(state, true);
+}
+BENCHMARK(BM_KeyToPaintHighlighted)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // A click on a cell, which moves the cursor there, until the end of the next paint.
 void BM_ClickToPaint(benchmark::State& state) {

@@ -78,6 +78,10 @@ const CDialogTemplate kSettings{
         {K::RadioButton, 1041, "いつもの問題", 16, 19, 160, 11, V | kGroup | kTabStop},
         {K::RadioButton, 1042, "解が一つの問題", 16, 32, 160, 11, V},
         {K::CheckBox, 1043, "毎回ちがう盤面", 16, 57, 160, 11, V | kGroup | kTabStop},
+        {K::CheckBox, 1044, "行・列・ブロックを塗る", 16, 76, 160, 11, V | kGroup | kTabStop},
+        {K::StaticText, 1045, "カーソルのある行、列、ブロックを薄く塗ります", 28, 88, 160, 8, V},
+        {K::CheckBox, 1046, "同じ数字を塗る", 16, 103, 160, 11, V | kGroup | kTabStop},
+        {K::StaticText, 1047, "カーソルのマスと同じ数字のマスを塗ります", 28, 115, 160, 8, V},
         {K::DefaultPushButton, IDOK, "OK", 134, 153, 50, 23, V | kTabStop},
     },
 };

@@ -81,5 +81,9 @@ constexpr int IDC_PUZZLE_GROUP = 1040;
 constexpr int IDC_PUZZLE_CLASSIC = 1041;  // いつもの問題
 constexpr int IDC_PUZZLE_UNIQUE = 1042;   // 解が一つの問題
 constexpr int IDC_SHUFFLE = 1043;         // 毎回ちがう盤面
+constexpr int IDC_SHADE_UNITS = 1044;     // the cursor's row, column and block shaded
+constexpr int IDC_SHADE_UNITS_NOTE = 1045;
+constexpr int IDC_SAME_DIGIT = 1046;  // the cells holding the cursor's digit marked
+constexpr int IDC_SAME_DIGIT_NOTE = 1047;
 
 const CDialogTemplate& GetDialogTemplate(int id);

@@ -20,6 +20,10 @@ bool LoadDealOptions(DealOptions& options, SFileFailure& failure) {
             options.kind = IsOne(value) ? PuzzleKind::Unique : PuzzleKind::Classic;
             file.ReadValue("Option", "Shuffle", value);
             options.bShuffle = IsOne(value);
+            file.ReadValue("Option", "ShadeUnits", value);
+            options.bShadeUnits = IsOne(value);
+            file.ReadValue("Option", "SameDigit", value);
+            options.bSameDigit = IsOne(value);
         },
         failure);
 }
@@ -28,12 +32,21 @@ bool SaveDealOptions(const DealOptions& options, SFileFailure& failure) {
     return UpdateSettingsFile(
         [&](CProfileFile& file) {
             std::string value;
+            // The highlights came later: a file that never had them keeps its lines as they were while they
+            // stay off.
+            const bool shadeInFile = file.ReadValue("Option", "ShadeUnits", value) == 0;
+            const bool sameInFile = file.ReadValue("Option", "SameDigit", value) == 0;
             const bool inFile = file.ReadValue("Option", "Puzzle", value) == 0 ||
-                                file.ReadValue("Option", "Shuffle", value) == 0;
+                                file.ReadValue("Option", "Shuffle", value) == 0 || shadeInFile || sameInFile;
             if (!inFile && options == DealOptions{}) return true;
-            const bool ok =
+            bool ok =
                 file.WriteValue("Option", "Puzzle", options.kind == PuzzleKind::Unique ? "1" : "0", 1) == 0;
-            return file.WriteValue("Option", "Shuffle", options.bShuffle ? "1" : "0", 1) == 0 && ok;
+            ok = file.WriteValue("Option", "Shuffle", options.bShuffle ? "1" : "0", 1) == 0 && ok;
+            if (shadeInFile || options.bShadeUnits)
+                ok = file.WriteValue("Option", "ShadeUnits", options.bShadeUnits ? "1" : "0", 1) == 0 && ok;
+            if (sameInFile || options.bSameDigit)
+                ok = file.WriteValue("Option", "SameDigit", options.bSameDigit ? "1" : "0", 1) == 0 && ok;
+            return ok;
         },
         failure);
 }

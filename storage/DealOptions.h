@@ -1,6 +1,7 @@
-// How the player wants games dealt, and section "Option" of "Setting.ini" that keeps it: "Puzzle" (0 the
-// usual deal, 1 puzzles with one solution) and "Shuffle" (1: each deal starts from a random symmetry of the
-// stage). Anything but 1 reads as 0.
+// How the player wants games dealt and the board shown, and section "Option" of "Setting.ini" that keeps it:
+// "Puzzle" (0 the usual deal, 1 puzzles with one solution), "Shuffle" (1: each deal starts from a random
+// symmetry of the stage), "ShadeUnits" (1: the cursor's row, column and block are shaded) and "SameDigit" (1:
+// every cell holding the cursor's digit is marked). Anything but 1 reads as 0.
 #pragma once
 
 #include "storage/SettingsFile.h"
@@ -10,6 +11,8 @@ enum class PuzzleKind { Classic = 0, Unique = 1 };
 struct DealOptions {
     PuzzleKind kind = PuzzleKind::Classic;
     bool bShuffle = false;
+    bool bShadeUnits = false;
+    bool bSameDigit = false;
 
     bool operator==(const DealOptions&) const = default;
 };
@@ -18,7 +21,7 @@ struct DealOptions {
 // file was refused or could not be read.
 bool LoadDealOptions(DealOptions& options, SFileFailure& failure);
 
-// Writes both keys, keeping comments behind their old values and every other section of the file. A file
-// without the section gets it only once the options differ from the defaults. false when the file could not
-// be written.
+// Writes "Puzzle" and "Shuffle", and each of the two highlights when it is on or already in the file, keeping
+// comments behind their old values and every other section of the file. A file without the section gets it
+// only once the options differ from the defaults. false when the file could not be written.
 bool SaveDealOptions(const DealOptions& options, SFileFailure& failure);

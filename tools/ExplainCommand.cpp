@@ -6,6 +6,7 @@
 
 #include "solver/Grader.h"
 #include "solver/Solver.h"
+#include "tools/PuzzleLines.h"
 
 namespace {
 
@@ -30,18 +31,9 @@ std::string FormatStep(const solver::Step& step) {
 }
 
 int ExplainPuzzles(std::istream& in, std::ostream& out, std::ostream& err) {
-    int status = 0;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        solver::Grid puzzle;
-        if (!solver::ParseGrid(line, puzzle)) {
-            err << "pelumo_puzzle: line " << number
-                << ": not a puzzle (81 characters, 1 to 9 for a given, 0 or . for an empty cell): \"" << line
-                << "\"\n";
-            status = 2;
-            continue;
-        }
+    CPuzzleLines lines(in, err);
+    solver::Grid puzzle;
+    while (lines.Next(puzzle)) {
         solver::Candidates board(puzzle);
         for (solver::Step step = solver::FindStep(board); step.technique != solver::Technique::None;
              step = solver::FindStep(board)) {
@@ -58,5 +50,5 @@ int ExplainPuzzles(std::istream& in, std::ostream& out, std::ostream& err) {
         }
         out << "grade " << solver::Grade(puzzle) << "\n\n";
     }
-    return status;
+    return lines.Status();
 }

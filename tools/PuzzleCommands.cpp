@@ -11,10 +11,9 @@
 #include "solver/Solver.h"
 #include "storage/StageBank.h"
 #include "tools/ExplainCommand.h"
+#include "tools/PuzzleLines.h"
 
 namespace {
-
-constexpr std::size_t kMaxLineLength = 4096;
 
 constexpr const char* kUsage =
     "usage: pelumo_puzzle count | solve | grade   (one puzzle per line on standard input: 81 characters,\n"
@@ -28,54 +27,13 @@ int WriteFailed(std::ostream& err) {
     return 1;
 }
 
-// Reads one line into `line` (without its end), taking at most `limit` bytes of it: the rest of a longer
-// line is skipped unread and `bTooLong` says so. false at the end of the input.
-bool ReadBoundedLine(std::istream& in, std::string& line, bool& bTooLong) {
-    line.clear();
-    bTooLong = false;
-    std::streambuf* buffer = in.rdbuf();
-    if (buffer == nullptr) return false;
-    bool bAny = false;
-    for (;;) {
-        const int c = buffer->sbumpc();
-        if (c == std::char_traits<char>::eof()) {
-            in.setstate(std::ios::eofbit);
-            return bAny;
-        }
-        bAny = true;
-        if (c == '\n') return true;
-        if (line.size() < kMaxLineLength) {
-            line.push_back(static_cast<char>(c));
-        } else {
-            bTooLong = true;
-        }
-    }
-}
-
 template <typename Answer>
 int ForEachPuzzle(std::istream& in, std::ostream& out, std::ostream& err, Answer answer) {
-    int status = 0;
-    std::string line;
-    bool bTooLong = false;
-    for (int number = 1; ReadBoundedLine(in, line, bTooLong); ++number) {
-        if (bTooLong) {
-            err << "pelumo_puzzle: line " << number << ": longer than " << kMaxLineLength
-                << " bytes, skipped\n";
-            status = 2;
-            continue;
-        }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        solver::Grid puzzle;
-        if (!solver::ParseGrid(line, puzzle)) {
-            err << "pelumo_puzzle: line " << number
-                << ": not a puzzle (81 characters, 1 to 9 for a given, 0 or . for an empty cell): \"" << line
-                << "\"\n";
-            status = 2;
-            continue;
-        }
+    CPuzzleLines lines(in, err);
+    solver::Grid puzzle;
+    while (lines.Next(puzzle))
         if (!(out << answer(puzzle) << '\n')) return WriteFailed(err);
-    }
-    return status;
+    return lines.Status();
 }
 
 bool ParseNumber(const std::string& text, unsigned long long nMax, unsigned long long& value) {

@@ -122,7 +122,13 @@ private:
     void UpdateRecordsText();
     void DrawBoard(CDC* pDC, const CBoardView& view);
     void DrawCellFrame(CDC* pDC, CRect rcCell, bool bCursor, bool bConflict);
-    void DrawCellDigit(CDC* pDC, const CBoardGeometry& geometry, int x, int y, const CCellView& cell);
+    void DrawCellDigit(CDC* pDC, const CBoardGeometry& geometry, int x, int y, const CCellView& cell,
+                       COLORREF crBack = 0x00FAFAFA);
+    // The settings' highlights: the cursor's row, column and block, and the cells holding the cursor's digit,
+    // tinted behind their frames and digits.
+    bool HasHighlights() const { return m_dealOptions.bShadeUnits || m_dealOptions.bSameDigit; }
+    COLORREF GetCellBack(const CBoardView& view, int x, int y) const;
+    void DrawHighlights(CDC* pDC, const CBoardGeometry& geometry, const CBoardView& view);
     void DrawPencilSign(CDC* pDC, bool bOn);
     void DrawHint(CDC* pDC, const std::string& strText);
 

@@ -134,6 +134,7 @@ void CMainDlg::PerformAction(Action action, int nDigit) {
         case Action::TogglePencil:
         case Action::FillCandidates:
             if (m_pPad->isVisible()) m_pPad->SetMarks(m_midEnd.IsPencilMode(), m_midEnd.GetCursorMarks());
+            if (m_pPad->isVisible()) m_pPad->ShowDigitsLeft(m_midEnd.GetView());
             break;
         case Action::Undo:
         case Action::Redo:

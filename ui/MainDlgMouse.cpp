@@ -62,6 +62,11 @@ void CMainDlg::OnBoardClick(QPoint pt, bool bDouble) {
         update();
         return;
     }
+    // The highlights follow the cursor over the whole board.
+    if (HasHighlights()) {
+        InvalidateBoard(true);
+        return;
+    }
     // Only the two cells whose frames change are repainted, with the pixels that a wide frame reaches.
     const int margin = static_cast<int>(3 * GetScale()) + 1;
     for (const CRect& rc : {GetCellRect(nOldX, nOldY), GetCellRect(x, y)})
@@ -72,6 +77,7 @@ void CMainDlg::OpenNumberPad() {
     int x = 0, y = 0;
     m_midEnd.GetCursor(x, y);
     m_pPad->SetMarks(m_midEnd.IsPencilMode(), m_midEnd.GetCursorMarks());
+    m_pPad->ShowDigitsLeft(m_midEnd.GetView());
     m_pPad->adjustSize();
     // Beside the cell: to its right where the window has room, otherwise to its left.
     const CRect cell = GetCellRect(x, y);

@@ -1,5 +1,5 @@
-// Painting of the main dialog: the board with its frames, cursor, conflict marks and digits, and the best
-// times.
+// Painting of the main dialog: the board with its frames, cursor, conflict marks, digits and the chosen
+// highlights, and the best times.
 #include <QLabel>
 #include <QPaintEvent>
 #include <algorithm>
@@ -21,6 +21,8 @@ constexpr COLORREF kMark = 0x00505050;      // dark enough to read at their size
 constexpr COLORREF kPencilOn = 0x0000A0F0;  // amber
 constexpr COLORREF kPencilOff = 0x00E0E0E0;
 constexpr COLORREF kPencilOffText = 0x00808080;
+constexpr COLORREF kCursorUnits = 0x00F4EAE2;  // a light blue-grey: the cursor's row, column and block
+constexpr COLORREF kSameDigit = 0x0096E4FC;    // a light amber, stronger than the shade: the cursor's digit
 // The hint's shades (0x00BBGGRR) and its sentence.
 constexpr COLORREF kUnitShade = 0x00FAEDDC;    // pale blue
 constexpr COLORREF kBasisShade = 0x00A8F0FF;   // pale yellow
@@ -99,6 +101,9 @@ void CMainDlg::DrawBoard(CDC* pDC, const CBoardView& view) {
         painter.DrawCenteredText(rc, "一時停止中", 240, kUserDigit, kTransparentBack);
         return;
     }
+    // A hint shades cells of its own: the highlights give way while it shows.
+    const bool bHighlights = HasHighlights() && view.strHint.empty();
+    if (bHighlights) DrawHighlights(pDC, geometry, view);
     // Block by block, as the board is laid out.
     for (int by = 0; by < 3; ++by) {
         for (int bx = 0; bx < 3; ++bx) {
@@ -116,9 +121,35 @@ void CMainDlg::DrawBoard(CDC* pDC, const CBoardView& view) {
                         painter.FillRectangle(rcCell, shade, shade);
                     }
                     DrawCellFrame(pDC, rcCell, view.IsCursor(cx, cy), cell.bConflict);
-                    DrawCellDigit(pDC, geometry, cx, cy, cell);
+                    const COLORREF crBack = cell.nShade != kNoShade ? ShadeColour(cell.nShade)
+                                            : bHighlights           ? GetCellBack(view, cx, cy)
+                                                                    : kBackground;
+                    DrawCellDigit(pDC, geometry, cx, cy, cell, crBack);
                 }
             }
+        }
+    }
+}
+
+COLORREF CMainDlg::GetCellBack(const CBoardView& view, int x, int y) const {
+    const int nCursorDigit = view.Cell(view.nCursorX, view.nCursorY).nDigit;
+    if (m_dealOptions.bSameDigit && nCursorDigit != 0 && view.Cell(x, y).nDigit == nCursorDigit)
+        return kSameDigit;
+    if (m_dealOptions.bShadeUnits && (x == view.nCursorX || y == view.nCursorY ||
+                                      (x / 3 == view.nCursorX / 3 && y / 3 == view.nCursorY / 3)))
+        return kCursorUnits;
+    return kBackground;
+}
+
+void CMainDlg::DrawHighlights(CDC* pDC, const CBoardGeometry& geometry, const CBoardView& view) {
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            const COLORREF crBack = GetCellBack(view, x, y);
+            if (crBack == kBackground) continue;
+            // Inside the frame lines, which the cells draw over it afterwards.
+            const CRect rc = geometry.Cell(x, y);
+            const QRect inside(rc.left + 1, rc.top + 1, rc.Width() - 1, rc.Height() - 1);
+            if (m_rcPaint.intersects(inside)) pDC->fillRect(inside, ColorFromRef(crBack));
         }
     }
 }
@@ -163,12 +194,12 @@ const QImage& MarkGlyph(int nDigit, QSize size, bool bStruck = false) {
 
 }  // namespace
 
-void CMainDlg::DrawCellDigit(CDC* pDC, const CBoardGeometry& geometry, int x, int y, const CCellView& cell) {
+void CMainDlg::DrawCellDigit(CDC* pDC, const CBoardGeometry& geometry, int x, int y, const CCellView& cell,
+                             COLORREF crBack) {
     const CRect rcCell = geometry.Cell(x, y);
     if (cell.nDigit != 0) {
         const COLORREF colour = cell.bGiven ? kGivenDigit : kUserDigit;
-        CDcPainter(pDC, false)
-            .DrawCenteredText(rcCell, std::to_string(cell.nDigit), 200, colour, ShadeColour(cell.nShade));
+        CDcPainter(pDC, false).DrawCenteredText(rcCell, std::to_string(cell.nDigit), 200, colour, crBack);
         return;
     }
     for (int d = 1; d <= 9; ++d) {

@@ -1,8 +1,10 @@
-// The small number pad that opens beside a cell for mouse-only play: 1 to 9 and 消す (empty).
+// The small number pad that opens beside a cell for mouse-only play: 1 to 9 and 消す (empty), with how many
+// of each digit are still to place.
 #pragma once
 
 #include <QFrame>
 
+struct CBoardView;
 class QPushButton;
 
 class CNumberPad : public QFrame {
@@ -12,6 +14,9 @@ public:
 
     // In pencil-mark mode the digits show the cell's marks as pressed buttons.
     void SetMarks(bool bPencilMode, unsigned wMarks);
+    // Under each digit, 9 less how many of it the board shows; a digit placed nine times shows as done. Also
+    // the buttons' accessible descriptions.
+    void ShowDigitsLeft(const CBoardView& view);
     QPushButton* GetButton(int nDigit) const { return m_buttons[nDigit]; }  // 0 is 消す
 
 signals:

@@ -1,6 +1,6 @@
-// The settings dialog: which puzzles the game deals (the usual deal or puzzles with one solution) and whether
-// each deal starts from a random symmetry of the stage. OK keeps the choice for GetOptions; Escape leaves it
-// as it was.
+// The settings dialog: which puzzles the game deals (the usual deal or puzzles with one solution), whether
+// each deal starts from a random symmetry of the stage, and the board's two highlights. OK keeps the choice
+// for GetOptions; Escape leaves it as it was.
 #pragma once
 
 #include "storage/DealOptions.h"
@@ -13,12 +13,16 @@ public:
         : CDialog(IDD_SETTINGS, pParent), m_options(options) {
         m_nPuzzleKind = static_cast<int>(options.kind);
         m_nShuffle = options.bShuffle ? 1 : 0;
+        m_nShadeUnits = options.bShadeUnits ? 1 : 0;
+        m_nSameDigit = options.bSameDigit ? 1 : 0;
     }
 
     const DealOptions& GetOptions() const { return m_options; }
 
     int m_nPuzzleKind;  // 0 いつもの問題, 1 解が一つの問題
     int m_nShuffle;     // 毎回ちがう盤面
+    int m_nShadeUnits;  // 行・列・ブロックを塗る
+    int m_nSameDigit;   // 同じ数字を塗る
 
 protected:
     bool OnInitDialog() override {
@@ -30,10 +34,13 @@ protected:
     void DoDataExchange(bool bSaveAndValidate) override {
         DDX_Radio(bSaveAndValidate, IDC_PUZZLE_CLASSIC, m_nPuzzleKind);
         DDX_Check(bSaveAndValidate, IDC_SHUFFLE, m_nShuffle);
+        DDX_Check(bSaveAndValidate, IDC_SHADE_UNITS, m_nShadeUnits);
+        DDX_Check(bSaveAndValidate, IDC_SAME_DIGIT, m_nSameDigit);
     }
     void OnOK() override {
         UpdateData(true);
-        m_options = {m_nPuzzleKind == 1 ? PuzzleKind::Unique : PuzzleKind::Classic, m_nShuffle != 0};
+        m_options = {m_nPuzzleKind == 1 ? PuzzleKind::Unique : PuzzleKind::Classic, m_nShuffle != 0,
+                     m_nShadeUnits != 0, m_nSameDigit != 0};
         EndDialog(IDOK);
     }
 

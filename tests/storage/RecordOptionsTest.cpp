@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "RecordStoreFixture.h"
 #include "TestFiles.h"
 #include "platform/ModulePath.h"
@@ -92,6 +94,72 @@ TEST_F(RecordOptionsTest, OddValuesFallBackAndCommentsStay) {
     const std::string text = ReadText(Settings());
     EXPECT_NE(text.find("Score2=40  ; club\nScore3=0\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Puzzle=0\nShuffle=1  ; mine\n"), std::string::npos) << text;
+}
+
+// The two highlights: each kept by its own key, written only once it is on or already in the file, so that a
+// file of players who never turn them on keeps the lines it had.
+TEST_F(RecordOptionsTest, HighlightOptionsRoundTripByTheirOwnKeys) {
+    struct Case {
+        const char* name;
+        std::string before;  // the file's text first, "" for none
+        DealOptions options;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"units shaded",
+         "",
+         {PuzzleKind::Classic, false, true, false},
+         "[Option]\nPuzzle=0\nShuffle=0\nShadeUnits=1\n"},
+        {"same digit marked",
+         "",
+         {PuzzleKind::Classic, false, false, true},
+         "[Option]\nPuzzle=0\nShuffle=0\nSameDigit=1\n"},
+        {"all four",
+         "",
+         {PuzzleKind::Unique, true, true, true},
+         "[Option]\nPuzzle=1\nShuffle=1\nShadeUnits=1\nSameDigit=1\n"},
+        {"deal options only, as before",
+         "",
+         {PuzzleKind::Unique, true, false, false},
+         "[Option]\nPuzzle=1\nShuffle=1\n"},
+        {"turned off again: the keys stay and say so",
+         "[Option]\nShadeUnits=1 ; mine\nSameDigit=1\n",
+         {PuzzleKind::Classic, true, false, false},
+         "[Option]\nShadeUnits=0  ; mine\nSameDigit=0\nPuzzle=0\nShuffle=1\n"},
+        {"an older file gains only the key turned on",
+         "[Option]\nPuzzle=1\nShuffle=0\n[Score]\nScore1=30\n",
+         {PuzzleKind::Unique, false, false, true},
+         "[Option]\nPuzzle=1\nShuffle=0\nSameDigit=1\n[Score]\nScore1=30\n"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(Settings());
+        if (!c.before.empty()) WriteText(Settings(), c.before);
+        ASSERT_TRUE(Save(c.options)) << c.name;
+        EXPECT_EQ(ReadText(Settings()), c.after) << c.name;
+        EXPECT_EQ(Loaded(), c.options) << c.name;
+    }
+}
+
+// A file without the new keys reads them as off; as for the other options, anything but 1 is 0.
+TEST_F(RecordOptionsTest, HighlightOptionsReadOnlyOneAsOn) {
+    struct Case {
+        const char* name;
+        std::string text;
+        DealOptions options;
+    };
+    const Case cases[] = {
+        {"older file", "[Option]\nPuzzle=1\nShuffle=1\n", {PuzzleKind::Unique, true, false, false}},
+        {"both on, with comments",
+         "[Option]\nShadeUnits=1 ; mine\nSameDigit= 1\n",
+         {PuzzleKind::Classic, false, true, true}},
+        {"odd values", "[Option]\nShadeUnits=2\nSameDigit=yes\n", DealOptions{}},
+        {"empty values", "[Option]\nShadeUnits=\nSameDigit=\n", DealOptions{}},
+        {"another section's keys", "[Other]\nShadeUnits=1\nSameDigit=1\n", DealOptions{}},
+    };
+    for (const Case& c : cases) {
+        WriteText(Settings(), c.text);
+        EXPECT_EQ(Loaded(), c.options) << c.name;
+    }
 }
 
 // Two copies of the game keep each other's best times of puzzles with one solution, by the usual rule.

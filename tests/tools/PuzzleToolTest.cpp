@@ -2,6 +2,7 @@
 // game's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "TestFiles.h"
@@ -151,6 +152,25 @@ TEST(PuzzleTool, ExplainsTheLogicalPathThenTheGrade) {
     EXPECT_EQ(puzzles[1].back(), "grade 5");
     EXPECT_EQ(puzzles[2].end()[-2], "stuck: more than one solution");
     EXPECT_EQ(puzzles[2].back(), "grade 0");
+}
+
+// Every command reads its lines through one bounded reader: a line longer than 4096 bytes is named and
+// skipped, one of exactly 4096 is read (and is no puzzle), and the lines around them are answered as alone.
+TEST(PuzzleTool, OverlongLinesAreSkippedByEveryCommand) {
+    const std::string good = WithBlanks(kSolved, {0, 10, 20}) + "\n";
+    const std::string input = std::string(5000, '1') + "\n" + good + std::string(4096, '.') + "\n" + good;
+    for (const char* command : {"count", "solve", "grade", "explain"}) {
+        const Result alone = RunTool({command}, good);
+        ASSERT_EQ(alone.status, 0) << command;
+        const Result r = RunTool({command}, input);
+        EXPECT_EQ(r.status, 2) << command;
+        EXPECT_EQ(r.out, alone.out + alone.out) << command;
+        EXPECT_TRUE(
+            r.err.starts_with("pelumo_puzzle: line 1: longer than 4096 bytes, skipped\n"
+                              "pelumo_puzzle: line 3: not a puzzle"))
+            << command << ": " << r.err.substr(0, 200);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << command;
+    }
 }
 
 CBoard Stage(int n) {

@@ -303,7 +303,8 @@ void CMainDlg::ShowPendingBoxes() {
             m_pendingBoxes.pop_front();
         }
         if (!request->IsAbandoned())
-            prompts::MessageBox(this, FormatResourceString(request->GetTextId(), request->GetNumbers()));
+            prompts::MessageBox(
+                this, FormatResourceString(request->GetTextId(), request->GetNumbers(), request->GetPath()));
         request->Close();
     }
 }

@@ -131,18 +131,19 @@ TEST_F(ReliabilityTest, BadStageFilesNeverCrashAGame) {
                                      "\nステージの盤面が正しくありません。"),
                   std::string::npos)
             << m_messages[1];
+    // 始める on each of them names its file again and starts nothing; keys on the board do nothing.
     for (int stage = 1; stage <= 5; ++stage) {
         Click(IDC_STAGE1 + stage);
         Click(IDC_LEVEL5);
         Click(IDC_GAME_START);
-        ASSERT_TRUE(ServeUntil([this] { return m_dlg->m_game.IsRunning(); })) << stage;
+        ASSERT_EQ(m_messages.size(), 2u + static_cast<std::size_t>(stage)) << stage;
+        EXPECT_NE(m_messages.back().find("stage" + std::to_string(stage + 1) + ".ini"), std::string::npos)
+            << m_messages.back();
         for (Qt::Key key : {Qt::Key_5, Qt::Key_Right, Qt::Key_Space, Qt::Key_Delete}) Key(key);
         m_dlg->OnTimer(0);
-        Click(IDC_GAME_STOP);
-        m_dlg->OnTimer(0);
-        EXPECT_FALSE(m_dlg->m_game.IsRunning());
+        EXPECT_FALSE(m_dlg->m_game.IsBusy()) << stage;
+        EXPECT_EQ(m_dlg->m_board.GetDigit(0, 0), 0) << stage;
     }
-    EXPECT_EQ(m_messages.size(), 2u);
 }
 
 TEST_F(ReliabilityTest, RefusedStageFileIsToldAndNeverHangsTheWindow) {
@@ -253,3 +254,35 @@ TEST_F(ReliabilityTest, TerminationSignalDuringTheStartUpBoxEndsTheProgram) {
 }
 
 }  // namespace
+
+// The system cannot name the path of an executable deeper than 4 KiB: the game then knows no folder of its
+// own, and its records go to the player's data folder, never into the working folder.
+TEST_F(ReliabilityTest, GameThatCannotNameItsFolderKeepsItsRecordsInThePlayersDataFolder) {
+    m_dlg.reset();
+    std::filesystem::create_directory(m_dir.File("own"));
+    std::filesystem::create_directory(m_dir.File("work"));
+    const std::filesystem::path started = std::filesystem::current_path();
+    struct Restore {
+        std::filesystem::path folder;
+        ~Restore() {
+            std::filesystem::current_path(folder);
+            platform::SetExecutableLinkForTesting("");
+            ::unsetenv("XDG_DATA_HOME");
+        }
+    } restore{started};
+    ::setenv("XDG_DATA_HOME", m_dir.File("own").c_str(), 1);
+    std::filesystem::current_path(m_dir.File("work"));
+    platform::SetExecutableDirectoryForTesting("");
+    platform::SetExecutableLinkForTesting(m_dir.File("unreadable-link"));
+    ASSERT_EQ(platform::ExecutableDirectory(), "");
+    AnswerModals([](QDialog& dialog) {
+        g_records.SetBest(2, 33);  // a new best time, saved at once
+        QTest::mouseClick(dialog.findChild<QAbstractButton*>(QStringLiteral("ctl%1").arg(IDC_TITLE_EXIT)),
+                          Qt::LeftButton);
+    });
+    CPuzzleApp app;
+    EXPECT_EQ(app.InitInstance(), 0);
+    EXPECT_TRUE(m_messages.empty()) << m_messages[0];
+    EXPECT_NE(ReadText(m_dir.File("own/pelumo/Setting.ini")).find("Score3=33\n"), std::string::npos);
+    EXPECT_EQ(FolderEntries(m_dir.File("work")), std::vector<std::string>{});
+}

@@ -208,12 +208,14 @@ TEST_F(EndingTest, ALockHeldByAnotherCopyNeverHoldsUpTheWindowAndTheExitWaitsOnc
         const char* name;
         bool bStopped;  // the other copy is stopped in mid-save rather than alive
         bool bLetsGo;   // it ends before the player leaves
+        bool bOkAgain;  // then the player presses 設定's OK once more, changing nothing
         bool bSignal;   // SIGTERM ends the program instead of 終了
     };
     const Case cases[] = {
-        {"a stopped copy, the player leaves", true, false, false},
-        {"a live copy, a signal ends the program", false, false, true},
-        {"a copy that ends before the player leaves", true, true, false},
+        {"a stopped copy, the player leaves", true, false, false, false},
+        {"a live copy, a signal ends the program", false, false, false, true},
+        {"a copy that ends before the player leaves", true, true, false, false},
+        {"a copy that ends before the next OK", true, true, true, false},
     };
     const std::string settings = m_dir.File("Setting.ini");
     const std::string busy = settings + "\nほかのゲームがファイルを使用中です。";
@@ -240,6 +242,12 @@ TEST_F(EndingTest, ALockHeldByAnotherCopyNeverHoldsUpTheWindowAndTheExitWaitsOnc
             QTest::mouseClick(dlg.GetDlgItem(IDC_TITLE_SETTINGS), Qt::LeftButton);
             okTook = Clock::now() - ok;
             if (c.bLetsGo) holder.reset();
+            if (c.bOkAgain) {
+                // The next OK writes the kept choice, even when the player changed nothing more.
+                QTest::mouseClick(dlg.GetDlgItem(IDC_TITLE_SETTINGS), Qt::LeftButton);
+                EXPECT_NE(ReadText(settings).find("[Option]\nPuzzle=1\n"), std::string::npos) << c.name;
+                EXPECT_EQ(dlg.GetUnsavedOptions(), std::nullopt) << c.name;
+            }
             leaving = Clock::now();
             if (c.bSignal) {
                 ::kill(::getpid(), SIGTERM);

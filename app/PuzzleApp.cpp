@@ -104,8 +104,8 @@ int CPuzzleApp::InitInstance() {
             g_records.SetSaveAtOnce(false);
             unsavedOptions = dialog.GetUnsavedOptions();
         }
-        // Options that another copy's lock kept from the file are tried again beside the records, so that a
-        // lock nobody lets go of holds up the exit once, not twice.
+        // Options that could not be written when they were chosen are tried again beside the records, so that
+        // a lock nobody lets go of holds up the exit once, not twice.
         SFileFailure optionsFailure;
         std::future<bool> optionsSaved;
         if (unsavedOptions) {

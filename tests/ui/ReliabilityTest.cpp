@@ -10,6 +10,8 @@
 
 #include "WindowFixture.h"
 #include "app/PuzzleApp.h"
+#include "platform/FileLock.h"
+#include "support/LockHolder.h"
 
 namespace {
 
@@ -169,6 +171,21 @@ TEST_F(ReliabilityTest, RecordsThatCannotBeSavedAtExitAreToldWithTheirPath) {
     EXPECT_EQ(m_modals, std::vector<QString>{QStringLiteral("ぺるも")});
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_NE(m_messages[0].find(m_dir.File("blocker") + "/Setting.ini"), std::string::npos) << m_messages[0];
+}
+
+// Choosing a puzzle file keeps its folder in the settings file: while another copy holds that file's lock,
+// the folder is let go rather than the window kept waiting.
+TEST_F(ReliabilityTest, AFileChosenWhileAnotherCopyHoldsTheSettingsNeverWaits) {
+    CLockHolder holder([this] { return (new platform::CFileLock(m_dir.File("Setting.ini")))->IsLocked(); },
+                       true);
+    ASSERT_TRUE(holder.IsHolding());
+    Click(IDC_TITLE_CREATE);
+    m_nextFile = m_dir.File("made.ini");
+    const auto started = std::chrono::steady_clock::now();
+    Click(IDC_SAVE);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, platform::kLockWait / 3);
+    EXPECT_TRUE(FileExists(m_dir.File("made.ini")));
+    EXPECT_TRUE(m_messages.empty());
 }
 
 // Runs the whole program until `signal` arrives; answers what it wrote to standard error.

@@ -8,8 +8,11 @@
 #include <QApplication>
 #include <QSocketNotifier>
 #include <cstdio>
+#include <future>
+#include <optional>
 
 #include "res/Strings.h"
+#include "storage/DealOptions.h"
 #include "storage/RecordStore.h"
 #include "ui/MainDlg.h"
 #include "ui/Prompts.h"
@@ -74,6 +77,16 @@ std::string RecordsFailureText() {
     return FileFailureText(failure.strPath, failure.nError);
 }
 
+// A save at exit that failed. After a signal nobody may be there to close a box, and an open box would keep
+// the process alive through a logout: standard error hears of it instead.
+void TellAtExit(const std::string& text) {
+    if (g_bSignalled) {
+        std::fprintf(stderr, "pelumo: %s\n", text.c_str());
+    } else {
+        prompts::MessageBox(nullptr, text);
+    }
+}
+
 }  // namespace
 
 int CPuzzleApp::InitInstance() {
@@ -83,23 +96,28 @@ int CPuzzleApp::InitInstance() {
             prompts::MessageBox(nullptr, "記録を読み込めませんでした。\n" + RecordsFailureText());
         }
         // A signal that closed the start-up box ends the program: the window never opens.
+        std::optional<DealOptions> unsavedOptions;
         if (!g_bSignalled) {
             g_records.SetSaveAtOnce(true);  // a new best time reaches the file when it is made
             CMainDlg dialog;
             dialog.DoModal();
             g_records.SetSaveAtOnce(false);
+            unsavedOptions = dialog.GetUnsavedOptions();
+        }
+        // Options that could not be written when they were chosen are tried again beside the records, so that
+        // a lock nobody lets go of holds up the exit once, not twice.
+        SFileFailure optionsFailure;
+        std::future<bool> optionsSaved;
+        if (unsavedOptions) {
+            optionsSaved = std::async(std::launch::async, [&unsavedOptions, &optionsFailure] {
+                return SaveDealOptions(*unsavedOptions, optionsFailure);
+            });
         }
         // The dialog ended its game thread when it closed, so the records are complete here.
-        if (!g_records.Save()) {
-            const std::string text = "記録を保存できませんでした。\n" + RecordsFailureText();
-            // After a signal nobody may be there to close a box, and an open box would keep the process alive
-            // through a logout.
-            if (g_bSignalled) {
-                std::fprintf(stderr, "pelumo: %s\n", text.c_str());
-            } else {
-                prompts::MessageBox(nullptr, text);
-            }
-        }
+        if (!g_records.Save()) TellAtExit("記録を保存できませんでした。\n" + RecordsFailureText());
+        if (optionsSaved.valid() && !optionsSaved.get())
+            TellAtExit("設定を保存できませんでした。\n" +
+                       FileFailureText(optionsFailure.strPath, optionsFailure.nError));
     }
     return 0;
 }

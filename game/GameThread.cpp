@@ -114,8 +114,10 @@ void CGameThread::Complete() {
     const bool bSaved = !(bFirst || bBetter) || g_records.SetBestOf(nKind, nLevel, nSeconds, stopped);
     MessageBox(IDS_GAME_COMPLETED);
     if (bBetter) MessageBox(IDS_NEW_RECORD, {nLevel + 1, nSeconds, nBest});
-    if (!bSaved && !stopped())
-        MessageBox(IDS_RECORD_NOT_SAVED, {static_cast<int>(g_records.GetLastFailure().nError)});
+    if (!bSaved && !stopped()) {
+        const SFileFailure failure = g_records.GetLastFailure();
+        MessageBox(IDS_RECORD_NOT_SAVED, {static_cast<int>(failure.nError)}, failure.strPath);
+    }
     SleepUnlessStopped(std::chrono::milliseconds(100));
     Repaint(false);
     RequestStop();

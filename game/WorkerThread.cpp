@@ -163,10 +163,10 @@ void CWorkerThread::SleepUnlessStopped(std::chrono::milliseconds duration) {
     m_signal.wait_for(lock, duration, [this] { return m_bStopRequest.load() != 0; });
 }
 
-void CWorkerThread::MessageBox(unsigned nTextId, std::vector<int> numbers) {
+void CWorkerThread::MessageBox(unsigned nTextId, std::vector<int> numbers, std::string strPath) {
     CWnd* owner = GetOwnerWnd();
     if (owner == nullptr) return;
-    auto request = std::make_shared<CMessageRequest>(nTextId, std::move(numbers));
+    auto request = std::make_shared<CMessageRequest>(nTextId, std::move(numbers), std::move(strPath));
     {
         std::lock_guard<std::mutex> lock(m_boxLock);
         if (m_bShutDown) return;

@@ -84,10 +84,10 @@ protected:
     // Blocks the worker for `duration`, or less when a stop is requested.
     void SleepUnlessStopped(std::chrono::milliseconds duration);
 
-    // On the worker: asks the owner for a modal box showing string nTextId (res/Strings.h) with its numbers,
-    // and returns when the user closed it, at once when there is no owner, and early when the thread is
-    // being shut down.
-    void MessageBox(unsigned nTextId, std::vector<int> numbers = {});
+    // On the worker: asks the owner for a modal box showing string nTextId (res/Strings.h) with its numbers
+    // (and the file's path, for a text about a file), and returns when the user closed it, at once when there
+    // is no owner, and early when the thread is being shut down.
+    void MessageBox(unsigned nTextId, std::vector<int> numbers = {}, std::string strPath = {});
 
 private:
     static void ThreadEntry(CWorkerThread* pThis);

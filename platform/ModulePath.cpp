@@ -18,11 +18,17 @@ namespace {
 
 std::mutex g_overrideLock;
 std::string g_override;
+std::string g_link = "/proc/self/exe";
 
 std::string RealDirectory() {
+    std::string link;
+    {
+        std::lock_guard<std::mutex> lock(g_overrideLock);
+        link = g_link;
+    }
     // A path that fills the buffer may have been cut: no folder is better than a wrong one.
     char path[4097];
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path);
+    const ssize_t n = ::readlink(link.c_str(), path, sizeof path);
     if (n <= 0 || static_cast<std::size_t>(n) >= sizeof path) return {};
     const std::string full(path, static_cast<std::size_t>(n));
     const std::size_t slash = full.rfind('/');
@@ -84,6 +90,11 @@ void SetExecutableDirectoryForTesting(const std::string& directory) {
     std::lock_guard<std::mutex> lock(g_overrideLock);
     g_override = directory;
     if (!g_override.empty() && g_override.back() != '/') g_override.push_back('/');
+}
+
+void SetExecutableLinkForTesting(const std::string& link) {
+    std::lock_guard<std::mutex> lock(g_overrideLock);
+    g_link = link.empty() ? "/proc/self/exe" : link;
 }
 
 }  // namespace platform

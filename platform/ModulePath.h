@@ -24,4 +24,9 @@ bool CreateDirectories(const std::string& directory);
 // Makes ExecutableDirectory answer `directory` (tests); an empty text brings back the real folder.
 void SetExecutableDirectoryForTesting(const std::string& directory);
 
+// Makes the real folder be read from the link at `link` instead of /proc/self/exe (tests: a link that cannot
+// be read is what the system answers for an executable whose path is longer than it can name). An empty text
+// brings back /proc/self/exe.
+void SetExecutableLinkForTesting(const std::string& link);
+
 }  // namespace platform

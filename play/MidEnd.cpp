@@ -288,6 +288,8 @@ StartResult CMidEnd::StartGame(int nStage, int nLevel, const DealOptions& option
     if (m_game.IsRunning()) return StartResult::AlreadyRunning;
     if (m_game.IsBusy()) return StartResult::Busy;  // the last start's thread has not set its flag yet
     if (nStage < 0 || nStage > 9 || nLevel < 0 || nLevel > 4) return StartResult::NoChoice;
+    CBoard stage = m_stageBank[nStage];
+    if (!CRuleChecker().CheckBoard(&stage)) return StartResult::NoStage;
     {
         auto lock = m_game.LockBoard();
         m_board = m_stageBank[nStage];

@@ -49,7 +49,9 @@ struct CActionResult {
 // Why leaving now would throw something away.
 enum class ExitQuestion { None, GameRunning, UnsavedEdits };
 
-enum class StartResult { Started, AlreadyRunning, Busy, NoChoice };
+// NoStage: the chosen stage holds no complete and valid grid (its file was missing or refused), so a game on
+// it could never be won.
+enum class StartResult { Started, AlreadyRunning, Busy, NoChoice, NoStage };
 
 // 解を調べる: the check's repeats first, then how many solutions the board has as a puzzle, and the grade of
 // the one.

@@ -23,7 +23,7 @@ std::string LoadResourceString(unsigned id) {
     }
 }
 
-std::string FormatResourceString(unsigned id, const std::vector<int>& numbers) {
+std::string FormatResourceString(unsigned id, const std::vector<int>& numbers, const std::string& strPath) {
     auto number = [&](std::size_t i) { return i < numbers.size() ? numbers[i] : 0; };
     if (id == IDS_NEW_RECORD) {
         char text[128];
@@ -31,9 +31,12 @@ std::string FormatResourceString(unsigned id, const std::vector<int>& numbers) {
                       number(2));
         return text;
     }
-    if (id == IDS_RECORD_NOT_SAVED)
-        return "記録を保存できませんでした。\n" + FileErrorText(static_cast<platform::FileError>(number(0))) +
+    if (id == IDS_RECORD_NOT_SAVED) {
+        const auto nError = static_cast<platform::FileError>(number(0));
+        return "記録を保存できませんでした。\n" +
+               (strPath.empty() ? FileErrorText(nError) : FileFailureText(strPath, nError)) +
                "\n終了するときにもう一度保存します。";
+    }
     return LoadResourceString(id);
 }
 

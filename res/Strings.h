@@ -12,7 +12,8 @@ constexpr unsigned IDS_ABOUTBOX = 101;
 // The game thread's two boxes, in the order they appear.
 constexpr unsigned IDS_GAME_COMPLETED = 201;
 constexpr unsigned IDS_NEW_RECORD = 202;  // numbers: the level as shown (1..5), the new time, the old best
-// After them, when the new best time could not be saved: number: the platform::FileError of the save.
+// After them, when the new best time could not be saved: number: the platform::FileError of the save; path:
+// the records file.
 constexpr unsigned IDS_RECORD_NOT_SAVED = 203;
 // The editor's verdicts on a puzzle.
 constexpr unsigned IDS_REPEATED_DIGITS = 211;
@@ -25,8 +26,10 @@ constexpr unsigned IDS_GAME_COMPLETED_HELPED = 204;
 // The text of string `id`, or "" when there is none.
 std::string LoadResourceString(unsigned id);
 
-// The text of string `id` with its numbers filled in, in order; a missing number shows as 0.
-std::string FormatResourceString(unsigned id, const std::vector<int>& numbers);
+// The text of string `id` with its numbers filled in, in order; a missing number shows as 0. A text about a
+// file names `strPath` where it is given.
+std::string FormatResourceString(unsigned id, const std::vector<int>& numbers,
+                                 const std::string& strPath = {});
 
 // One sentence that names the reason of a failed file operation, for a message box under the file's path;
 // "" for FileError::None.

@@ -9,6 +9,8 @@
 
 namespace {
 
+thread_local bool t_bLockAttemptOnly = false;
+
 // "" when the executable's folder cannot be found: a bare name would put the file in the working folder.
 std::string BesideExecutable() {
     const std::string folder = GetModuleDirectory();
@@ -71,7 +73,8 @@ bool UpdateSettingsFile(const std::function<bool(CProfileFile&)>& update, SFileF
     // Another copy of the game, or another save of this one, may write meanwhile: what it wrote is read
     // again under the lock. A copy that holds the lock for too long (stopped, or stuck on a slow disk) makes
     // this save fail rather than wait.
-    platform::CFileLock fileLock(path, platform::kLockWait, giveUp);
+    platform::CFileLock fileLock(
+        path, t_bLockAttemptOnly ? std::chrono::milliseconds(0) : platform::kLockWait, giveUp);
     if (!fileLock.IsLocked()) return Failed(failure, path, platform::GetLastFileError());
     CProfileFile file(path);
     int read = -1;
@@ -80,4 +83,12 @@ bool UpdateSettingsFile(const std::function<bool(CProfileFile&)>& update, SFileF
     if (read < 0) read = file.Snapshot();
     if (read < 0 || !update(file) || file.Commit() != 0) return Failed(failure, path, file.GetLastError());
     return true;
+}
+
+CSettingsLockAttempt::CSettingsLockAttempt() : m_bOuter(t_bLockAttemptOnly) {
+    t_bLockAttemptOnly = true;
+}
+
+CSettingsLockAttempt::~CSettingsLockAttempt() {
+    t_bLockAttemptOnly = m_bOuter;
 }

@@ -36,3 +36,17 @@ bool ReadSettingsFile(const std::function<void(CProfileFile&)>& read, SFileFailu
 // also ends as soon as `giveUp` answers true).
 bool UpdateSettingsFile(const std::function<bool(CProfileFile&)>& update, SFileFailure& failure,
                         const std::function<bool()>& giveUp = {});
+
+// While one lives, saves of the settings file on its thread try the lock once and fail at once
+// (FileError::Busy) when another copy holds it: the window's thread keeps what it could not save and tries
+// again later, rather than wait on another process.
+class CSettingsLockAttempt {
+public:
+    CSettingsLockAttempt();
+    ~CSettingsLockAttempt();
+    CSettingsLockAttempt(const CSettingsLockAttempt&) = delete;
+    CSettingsLockAttempt& operator=(const CSettingsLockAttempt&) = delete;
+
+private:
+    bool m_bOuter;
+};

@@ -10,6 +10,7 @@
 #include <QTreeView>
 
 #include "storage/PuzzleFolder.h"
+#include "storage/SettingsFile.h"
 
 QString PuzzleStartFolder() {
     const QString kept = QFile::decodeName(QByteArray::fromStdString(LoadPuzzleFolder()));
@@ -21,7 +22,9 @@ QString PuzzleStartFolder() {
 
 void RememberPuzzleFolder(const std::string& strFile) {
     const QString folder = QFileInfo(QFile::decodeName(QByteArray::fromStdString(strFile))).absolutePath();
-    // Only a convenience: a folder that cannot be kept goes without a word.
+    // Only a convenience: a folder that cannot be kept goes without a word, and the window never waits for
+    // another copy's lock to keep it.
+    CSettingsLockAttempt once;
     SFileFailure failure;
     SavePuzzleFolder(QFile::encodeName(folder).toStdString(), failure);
 }

@@ -200,7 +200,8 @@ void CMainDlg::LoadStageBank() {
     std::string missing;
     std::string refused;
     // The bank is the window's alone (the game has its own board): no lock.
-    for (const auto& [path, error] : ::LoadStageBank(m_stageBank)) {
+    m_unusableStages = ::LoadStageBank(m_stageBank);
+    for (const auto& [path, error] : m_unusableStages) {
         if (error == platform::FileError::Missing)
             missing += "\n" + path;
         else
@@ -208,6 +209,11 @@ void CMainDlg::LoadStageBank() {
     }
     if (!missing.empty()) prompts::MessageBox(this, "ステージファイルが見つかりません:" + missing);
     if (!refused.empty()) prompts::MessageBox(this, "ステージファイルを読み込めませんでした:" + refused);
+}
+
+std::string CMainDlg::StageFailureText(const std::string& strPath, platform::FileError nError) {
+    if (nError == platform::FileError::Missing) return "ステージファイルが見つかりません:\n" + strPath;
+    return "ステージファイルを読み込めませんでした:\n" + strPath + "\n" + FileErrorText(nError);
 }
 
 void CMainDlg::OnTitleCreate() {
@@ -221,14 +227,24 @@ void CMainDlg::OnTitleExit() {
 
 void CMainDlg::OnTitleSettings() {
     CSettingsDlg dialog(m_dealOptions, nullptr);
-    if (dialog.DoModal() == IDOK && dialog.GetOptions() != m_dealOptions) {
+    if (dialog.DoModal() == IDOK && (dialog.GetOptions() != m_dealOptions || m_bOptionsUnsaved)) {
         m_dealOptions = dialog.GetOptions();
-        SFileFailure failure;
-        if (!SaveDealOptions(m_dealOptions, failure))
-            prompts::MessageBox(
-                this, "設定を保存できませんでした。\n" + FileFailureText(failure.strPath, failure.nError));
+        SaveOptions();
     }
     update();
+}
+
+void CMainDlg::SaveOptions() {
+    SFileFailure failure;
+    {
+        // Another copy of the game may hold the file for a while: the window does not wait for it.
+        CSettingsLockAttempt once;
+        m_bOptionsUnsaved = !SaveDealOptions(m_dealOptions, failure);
+    }
+    if (m_bOptionsUnsaved)
+        prompts::MessageBox(this, "設定を保存できませんでした。\n" +
+                                      FileFailureText(failure.strPath, failure.nError) +
+                                      "\n終了するときにもう一度保存します。");
 }
 
 void CMainDlg::OnSysCommand(unsigned nID) {
@@ -312,7 +328,8 @@ void CMainDlg::ShowPendingBoxes() {
             m_pendingBoxes.pop_front();
         }
         if (!request->IsAbandoned())
-            prompts::MessageBox(this, FormatResourceString(request->GetTextId(), request->GetNumbers()));
+            prompts::MessageBox(
+                this, FormatResourceString(request->GetTextId(), request->GetNumbers(), request->GetPath()));
         request->Close();
     }
 }

@@ -6,10 +6,13 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "board/Board.h"
 #include "game/GameThread.h"
+#include "platform/FileError.h"
 #include "platform/Wnd.h"
 #include "play/MidEnd.h"
 #include "storage/DealOptions.h"
@@ -74,6 +77,10 @@ public:
     // (without), refused with a message and set aside when it is broken or its stage changed.
     void OfferSavedGame(bool bAsk);
     bool HasSavedGame() const;
+    // The options of 設定 when the last save of them failed: the save at exit tries again.
+    std::optional<DealOptions> GetUnsavedOptions() const {
+        return m_bOptionsUnsaved ? std::optional<DealOptions>(m_dealOptions) : std::nullopt;
+    }
 
 public slots:
     void OnSave();
@@ -156,6 +163,16 @@ private:
 
     void InvalidateBoard(bool bErase);
     void SetMode(int nMode);
+    // Writes m_dealOptions without waiting for another copy's lock; a failure is told, and the options stay
+    // unsaved for the next change and for exit.
+    void SaveOptions();
+    bool m_bOptionsUnsaved = false;
+
+    // The stage files that could not be used when play mode was entered, and why (Missing, or the reason
+    // they were refused): 始める on such a stage says so again and starts nothing.
+    std::vector<std::pair<std::string, platform::FileError>> m_unusableStages;
+    // The box that names a stage file that cannot be used, as play mode and 始める show it.
+    static std::string StageFailureText(const std::string& strPath, platform::FileError nError);
 
     QRect m_rcPaint;  // the area that the paint in progress renews
     bool m_bConfirmedClose = false;

@@ -2,6 +2,7 @@
 #include "platform/FileError.h"
 #include "res/Strings.h"
 #include "storage/RecordStore.h"
+#include "storage/StageBank.h"
 #include "ui/MainDlg.h"
 #include "ui/Prompts.h"
 #include "ui/Question.h"
@@ -44,7 +45,17 @@ void CMainDlg::OnGameStart() {
     }
     if (m_game.IsBusy()) return;  // the last Start's thread has not set its flag yet
     UpdateData(true);
-    if (m_midEnd.StartGame(m_nStage, m_nLevel, m_dealOptions) != StartResult::Started) return;
+    const StartResult result = m_midEnd.StartGame(m_nStage, m_nLevel, m_dealOptions);
+    if (result == StartResult::NoStage) {
+        // A game on it could never be won: the player hears again which file it is, and nothing starts.
+        const std::string path = GetStagePath(m_nStage + 1);
+        platform::FileError error = platform::FileError::Missing;
+        for (const auto& [unusable, why] : m_unusableStages)
+            if (unusable == path) error = why;
+        prompts::MessageBox(this, StageFailureText(path, error));
+        return;
+    }
+    if (result != StartResult::Started) return;
     CloseNumberPad();
     setFocus();
 }

@@ -295,10 +295,12 @@ TEST_F(GameThreadTest, FailedSaveOfANewRecordIsToldAtOnce) {
     CompleteAfter(41'999);
     g_records.SetSaveAtOnce(false);
     platform::SetExecutableDirectoryForTesting("");
+    // Named as the other boxes about files name theirs: the path, then the reason.
     EXPECT_EQ(m_owner.Texts(),
               (std::vector<std::string>{"完成です。おめでとうございます",
-                                        "記録を保存できませんでした。\nファイルまたはフォルダーが見"
-                                        "つかりません。\n終了するときにもう一度保存します。"}));
+                                        "記録を保存できませんでした。\n" + dir.File("blocker") +
+                                            "/Setting.ini\nファイルまたはフォルダーが見"
+                                            "つかりません。\n終了するときにもう一度保存します。"}));
     EXPECT_EQ(g_records.GetBest(2), 41);
 }
 

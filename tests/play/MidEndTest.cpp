@@ -79,6 +79,21 @@ TEST_F(MidEndTest, KeysActOnlyInCreateModeAndInARunningGame) {
     EXPECT_EQ(m_board.GetDigit(0, 0), 5);
 }
 
+// Only a complete and valid grid is dealt from: a game on anything else could never be won.
+TEST_F(MidEndTest, AStageThatIsNoCompleteValidGridStartsNoGame) {
+    m_stageBank[1].Reset();                         // missing or refused: its board is empty
+    m_stageBank[2].SetDigit(4, 4, 0);               // one cell short
+    m_stageBank[3].SetDigit(0, 0, Solution(1, 0));  // a repeated digit
+    m_play.EnterPlay();
+    for (int stage : {1, 2, 3}) {
+        EXPECT_EQ(m_play.StartGame(stage, 0, DealOptions{}), StartResult::NoStage) << stage;
+        EXPECT_FALSE(m_game.IsBusy()) << stage;
+        EXPECT_FALSE(m_play.GetView().bRunning) << stage;
+    }
+    EXPECT_EQ(m_play.StartGame(0, 0, DealOptions{}), StartResult::Started);
+    EXPECT_TRUE(WaitForDeal());
+}
+
 TEST_F(MidEndTest, CreateModeEditsGoThroughOnePipeline) {
     m_play.EnterCreate();
     EXPECT_EQ(m_play.GetExitQuestion(), ExitQuestion::None);

@@ -1,10 +1,8 @@
 // "Setting.ini" shared with other processes and other places: locks that others hold, records left in the
 // other of the two places, options of a copy that never touched them.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,48 +15,11 @@
 #include "platform/FileError.h"
 #include "platform/FileLock.h"
 #include "storage/DealOptions.h"
+#include "support/LockHolder.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A process that does `hold` (takes some lock), tells the parent, and then waits for its end, stopped
-// (SIGSTOP) or alive. Killed when it goes.
-class CHolder {
-public:
-    CHolder(const std::function<bool()>& hold, bool bStopped) {
-        int ready[2];
-        EXPECT_EQ(::pipe(ready), 0);
-        std::fflush(nullptr);
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::close(ready[0]);
-            const char ok = hold() ? 1 : 0;
-            [[maybe_unused]] const ssize_t n = ::write(ready[1], &ok, 1);
-            if (bStopped) ::raise(SIGSTOP);
-            for (;;) ::pause();
-        }
-        ::close(ready[1]);
-        char ok = 0;
-        m_bHolding = ::read(ready[0], &ok, 1) == 1 && ok == 1;
-        ::close(ready[0]);
-        if (bStopped) {
-            int status = 0;
-            ::waitpid(m_pid, &status, WUNTRACED);
-        }
-    }
-    ~CHolder() {
-        ::kill(m_pid, SIGKILL);
-        ::waitpid(m_pid, nullptr, 0);
-    }
-    CHolder(const CHolder&) = delete;
-    CHolder& operator=(const CHolder&) = delete;
-    bool IsHolding() const { return m_bHolding; }
-
-private:
-    pid_t m_pid = -1;
-    bool m_bHolding = false;
-};
 
 class SettingsSharingTest : public RecordStoreFixture {
 protected:
@@ -95,7 +56,7 @@ TEST_F(SettingsSharingTest, LocksHeldByOthersNeverKeepASaveWaiting) {
     };
     for (const Case& c : cases) {
         WriteText(settings, "[Score]\nScore1=90\n");
-        CHolder holder(c.hold, c.bStopped);
+        CLockHolder holder(c.hold, c.bStopped);
         ASSERT_TRUE(holder.IsHolding()) << c.name;
         m_store.SetBest(0, 40);
         const auto started = Clock::now();
@@ -124,7 +85,7 @@ TEST_F(SettingsSharingTest, LockFileOfAnotherUserBesideTheFileIsNotUsed) {
     WriteText(lock, "");
     ASSERT_EQ(::chown(lock.c_str(), 65534, 65534), 0);
     ASSERT_EQ(::chmod(lock.c_str(), 0644), 0);
-    CHolder holder([&] { return ::flock(::open(lock.c_str(), O_RDONLY), LOCK_EX) == 0; }, false);
+    CLockHolder holder([&] { return ::flock(::open(lock.c_str(), O_RDONLY), LOCK_EX) == 0; }, false);
     ASSERT_TRUE(holder.IsHolding());
     m_store.SetBest(0, 40);
     const auto started = Clock::now();

@@ -12,7 +12,7 @@ void FakeOwner::InvalidateRect(bool bErase) {
 
 void FakeOwner::ShowMessageBox(std::shared_ptr<CMessageRequest> request) {
     std::lock_guard<std::mutex> lock(m_lock);
-    m_texts.push_back(FormatResourceString(request->GetTextId(), request->GetNumbers()));
+    m_texts.push_back(FormatResourceString(request->GetTextId(), request->GetNumbers(), request->GetPath()));
     if (m_bAutoClose) {
         request->Close();
     } else {

@@ -141,7 +141,9 @@ TEST_F(GameWindowTest, RadiosFollowClicksAndSurviveRepaints) {
     EXPECT_TRUE(Checked(IDC_LEVEL1 + 3));
 }
 
-TEST_F(GameWindowTest, MissingStageFilesAreNamedOnceAndTheGameStillRuns) {
+// Unusable stages are named once on entering play mode, and again by 始める on one of them, which starts no
+// game that could never be won; the other stages still play.
+TEST_F(GameWindowTest, MissingStageFilesAreNamedAndStartNoGame) {
     std::filesystem::remove(m_dir.File("data/stage3.ini"));
     WriteText(m_dir.File("data/stage4.ini"), "\x01\x02 not a puzzle");
     Click(IDC_TITLE_START);
@@ -149,8 +151,32 @@ TEST_F(GameWindowTest, MissingStageFilesAreNamedOnceAndTheGameStillRuns) {
     EXPECT_NE(m_messages[0].find("stage3.ini"), std::string::npos);
     EXPECT_EQ(m_messages[0].find("stage4.ini"), std::string::npos);
     EXPECT_NE(m_messages[1].find("stage4.ini"), std::string::npos);  // present, but no grid to play
-    EnterPlayAndStart(IDC_STAGE1 + 2);
-    EXPECT_TRUE(m_dlg->m_game.IsRunning());
+    m_dlg->OnTimer(0);
+    const struct {
+        const char* name;
+        int stage;
+        std::string told;
+    } cases[] = {
+        {"missing", 3, "ステージファイルが見つかりません:\n" + m_dir.File("data/stage3.ini")},
+        {"no puzzle", 4,
+         "ステージファイルを読み込めませんでした:\n" + m_dir.File("data/stage4.ini") +
+             "\nステージの盤面が正しくありません。"},
+    };
+    for (const auto& c : cases) {
+        m_messages.clear();
+        Click(IDC_STAGE1 + c.stage - 1);
+        Click(IDC_GAME_START);
+        EXPECT_EQ(m_messages, std::vector<std::string>{c.told}) << c.name;
+        EXPECT_TRUE(NeverWithin(std::chrono::milliseconds(50), [this] { return m_dlg->m_game.IsBusy(); }))
+            << c.name;
+        EXPECT_EQ(m_dlg->m_nMode, CMainDlg::kPlayMode) << c.name;
+    }
+    m_messages.clear();
+    Click(IDC_STAGE1 + 4);
+    Click(IDC_GAME_START);
+    EXPECT_TRUE(ServeUntil([this] { return m_dlg->m_game.IsRunning(); }));
+    EXPECT_TRUE(m_messages.empty());
+    m_dlg->OnTimer(0);
     Click(IDC_GAME_STOP);
 }
 

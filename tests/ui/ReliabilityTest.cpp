@@ -10,6 +10,8 @@
 
 #include "WindowFixture.h"
 #include "app/PuzzleApp.h"
+#include "platform/FileLock.h"
+#include "support/LockHolder.h"
 
 namespace {
 
@@ -131,18 +133,19 @@ TEST_F(ReliabilityTest, BadStageFilesNeverCrashAGame) {
                                      "\nステージの盤面が正しくありません。"),
                   std::string::npos)
             << m_messages[1];
+    // 始める on each of them names its file again and starts nothing; keys on the board do nothing.
     for (int stage = 1; stage <= 5; ++stage) {
         Click(IDC_STAGE1 + stage);
         Click(IDC_LEVEL5);
         Click(IDC_GAME_START);
-        ASSERT_TRUE(ServeUntil([this] { return m_dlg->m_game.IsRunning(); })) << stage;
+        ASSERT_EQ(m_messages.size(), 2u + static_cast<std::size_t>(stage)) << stage;
+        EXPECT_NE(m_messages.back().find("stage" + std::to_string(stage + 1) + ".ini"), std::string::npos)
+            << m_messages.back();
         for (Qt::Key key : {Qt::Key_5, Qt::Key_Right, Qt::Key_Space, Qt::Key_Delete}) Key(key);
         m_dlg->OnTimer(0);
-        Click(IDC_GAME_STOP);
-        m_dlg->OnTimer(0);
-        EXPECT_FALSE(m_dlg->m_game.IsRunning());
+        EXPECT_FALSE(m_dlg->m_game.IsBusy()) << stage;
+        EXPECT_EQ(m_dlg->m_board.GetDigit(0, 0), 0) << stage;
     }
-    EXPECT_EQ(m_messages.size(), 2u);
 }
 
 TEST_F(ReliabilityTest, RefusedStageFileIsToldAndNeverHangsTheWindow) {
@@ -168,6 +171,21 @@ TEST_F(ReliabilityTest, RecordsThatCannotBeSavedAtExitAreToldWithTheirPath) {
     EXPECT_EQ(m_modals, std::vector<QString>{QStringLiteral("ぺるも")});
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_NE(m_messages[0].find(m_dir.File("blocker") + "/Setting.ini"), std::string::npos) << m_messages[0];
+}
+
+// Choosing a puzzle file keeps its folder in the settings file: while another copy holds that file's lock,
+// the folder is let go rather than the window kept waiting.
+TEST_F(ReliabilityTest, AFileChosenWhileAnotherCopyHoldsTheSettingsNeverWaits) {
+    CLockHolder holder([this] { return (new platform::CFileLock(m_dir.File("Setting.ini")))->IsLocked(); },
+                       true);
+    ASSERT_TRUE(holder.IsHolding());
+    Click(IDC_TITLE_CREATE);
+    m_nextFile = m_dir.File("made.ini");
+    const auto started = std::chrono::steady_clock::now();
+    Click(IDC_SAVE);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, platform::kLockWait / 3);
+    EXPECT_TRUE(FileExists(m_dir.File("made.ini")));
+    EXPECT_TRUE(m_messages.empty());
 }
 
 // Runs the whole program until `signal` arrives; answers what it wrote to standard error.
@@ -253,3 +271,35 @@ TEST_F(ReliabilityTest, TerminationSignalDuringTheStartUpBoxEndsTheProgram) {
 }
 
 }  // namespace
+
+// The system cannot name the path of an executable deeper than 4 KiB: the game then knows no folder of its
+// own, and its records go to the player's data folder, never into the working folder.
+TEST_F(ReliabilityTest, GameThatCannotNameItsFolderKeepsItsRecordsInThePlayersDataFolder) {
+    m_dlg.reset();
+    std::filesystem::create_directory(m_dir.File("own"));
+    std::filesystem::create_directory(m_dir.File("work"));
+    const std::filesystem::path started = std::filesystem::current_path();
+    struct Restore {
+        std::filesystem::path folder;
+        ~Restore() {
+            std::filesystem::current_path(folder);
+            platform::SetExecutableLinkForTesting("");
+            ::unsetenv("XDG_DATA_HOME");
+        }
+    } restore{started};
+    ::setenv("XDG_DATA_HOME", m_dir.File("own").c_str(), 1);
+    std::filesystem::current_path(m_dir.File("work"));
+    platform::SetExecutableDirectoryForTesting("");
+    platform::SetExecutableLinkForTesting(m_dir.File("unreadable-link"));
+    ASSERT_EQ(platform::ExecutableDirectory(), "");
+    AnswerModals([](QDialog& dialog) {
+        g_records.SetBest(2, 33);  // a new best time, saved at once
+        QTest::mouseClick(dialog.findChild<QAbstractButton*>(QStringLiteral("ctl%1").arg(IDC_TITLE_EXIT)),
+                          Qt::LeftButton);
+    });
+    CPuzzleApp app;
+    EXPECT_EQ(app.InitInstance(), 0);
+    EXPECT_TRUE(m_messages.empty()) << m_messages[0];
+    EXPECT_NE(ReadText(m_dir.File("own/pelumo/Setting.ini")).find("Score3=33\n"), std::string::npos);
+    EXPECT_EQ(FolderEntries(m_dir.File("work")), std::vector<std::string>{});
+}

@@ -99,6 +99,27 @@ void BM_Grade(benchmark::State& state) {
 }
 BENCHMARK(BM_Grade)->Apply(SetArgs);
 
+// Each iteration times `hint` on every one of nBoards boards; the counters are OverSet's over the boards' own
+// medians (Arg 0: starting boards, Arg 1: where logic stops).
+template <class Hint>
+void TimeEachBoard(benchmark::State& state, std::size_t nBoards, Hint hint) {
+    std::vector<std::vector<double>> times(nBoards);
+    for (auto _ : state)
+        for (std::size_t i = 0; i < nBoards; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            hint(i);
+            times[i].push_back(Since(start, 1e6));
+        }
+    std::vector<double> medians;
+    for (std::vector<double>& each : times) {
+        std::nth_element(each.begin(), each.begin() + each.size() / 2, each.end());
+        medians.push_back(each[each.size() / 2]);
+    }
+    SetCounters(state, medians, 1e6);
+    state.SetLabel(std::string(state.range(0) == 0 ? "starting boards" : "where logic stops") + ", " +
+                   std::to_string(nBoards) + " puzzles");
+}
+
 // A hint: the easiest logical step of the famous hard puzzles, candidates made from the board included, as
 // the game makes them for each hint. Argument 0: on each puzzle's starting board. Argument 1: where logic
 // stops on it (or its last step), the slowest kind of hint, as every technique looks and finds nothing.
@@ -116,22 +137,10 @@ void BM_Hint(benchmark::State& state) {
             }
         boards.push_back(board.IsSolved() ? last : board);
     }
-    std::vector<std::vector<double>> times(boards.size());
-    for (auto _ : state)
-        for (std::size_t i = 0; i < boards.size(); ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            const solver::Candidates board(boards[i]);
-            benchmark::DoNotOptimize(solver::FindStep(board));
-            times[i].push_back(Since(start, 1e6));
-        }
-    std::vector<double> medians;
-    for (std::vector<double>& each : times) {
-        std::nth_element(each.begin(), each.begin() + each.size() / 2, each.end());
-        medians.push_back(each[each.size() / 2]);
-    }
-    SetCounters(state, medians, 1e6);
-    state.SetLabel(std::string(state.range(0) == 0 ? "starting boards" : "where logic stops") + ", " +
-                   std::to_string(boards.size()) + " puzzles");
+    TimeEachBoard(state, boards.size(), [&](std::size_t i) {
+        const solver::Candidates board(boards[i]);
+        benchmark::DoNotOptimize(solver::FindStep(board));
+    });
 }
 BENCHMARK(BM_Hint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -150,21 +159,9 @@ void BM_HintInGame(benchmark::State& state) {
         boards.push_back(board.IsSolved() ? p : board.Digits());
     }
     const std::array<std::uint16_t, 81> marks{};
-    std::vector<std::vector<double>> times(boards.size());
-    for (auto _ : state)
-        for (std::size_t i = 0; i < boards.size(); ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(FindHint(puzzles[i], boards[i], marks, 0));
-            times[i].push_back(Since(start, 1e6));
-        }
-    std::vector<double> medians;
-    for (std::vector<double>& each : times) {
-        std::nth_element(each.begin(), each.begin() + each.size() / 2, each.end());
-        medians.push_back(each[each.size() / 2]);
-    }
-    SetCounters(state, medians, 1e6);
-    state.SetLabel(std::string(state.range(0) == 0 ? "starting boards" : "where logic stops") + ", " +
-                   std::to_string(boards.size()) + " puzzles");
+    TimeEachBoard(state, boards.size(), [&](std::size_t i) {
+        benchmark::DoNotOptimize(FindHint(puzzles[i], boards[i], marks, 0));
+    });
 }
 BENCHMARK(BM_HintInGame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -5,14 +5,9 @@
 
 #include <set>
 
-#include "TestFiles.h"
-#include "play/MidEnd.h"
+#include "PlayFixture.h"
 #include "res/Strings.h"
 #include "solver/Solver.h"
-#include "storage/RecordStore.h"
-#include "support/FakeOwner.h"
-#include "support/FakeTime.h"
-#include "support/Waits.h"
 
 namespace {
 
@@ -22,21 +17,8 @@ solver::Grid GridOfText(const char* text) {
     return grid;
 }
 
-class HintTest : public ::testing::Test {
+class HintTest : public PlayFixture {
 protected:
-    HintTest() : m_calendar(1'700'000'000) {
-        m_solution = BoardFromText(kSolvedRows);
-        for (CBoard& stage : m_stageBank) stage = m_solution;
-        m_board.Reset();
-        m_game.SetOwnerWnd(&m_owner);
-        m_owner.SetAutoClose(true);
-        g_records.SetDefaults();
-    }
-    ~HintTest() override {
-        m_game.Shutdown();
-        g_records.SetDefaults();
-    }
-
     // Create mode with the puzzle's digits on the board and nothing to undo.
     void MakePuzzle(const solver::Grid& puzzle) {
         m_play.EnterCreate();
@@ -51,17 +33,6 @@ protected:
         return grid;
     }
     std::uint16_t Marks(int cell) { return m_play.TakeBoard().marks[cell]; }
-
-    TempDir m_dir;
-    FakeClock m_clock;
-    FakeCalendar m_calendar;
-    FakeOwner m_owner;
-    CBoard m_solution;
-    CBoard m_board;
-    CBoard m_stageBank[10];
-    CGameThread m_game;
-    int m_nMode = kTitleMode;
-    CMidEnd m_play{m_board, m_stageBank, m_game, m_nMode};
 };
 
 std::uint16_t Bit(int digit) {
@@ -159,10 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HintTest, AWrongDigitIsPointedOutFirstAndTheHelpedGameSetsNoBestTime) {
     m_play.EnterPlay();
     ASSERT_EQ(m_play.StartGame(0, 0, DealOptions{}), StartResult::Started);
-    ASSERT_TRUE(Eventually([&] { return m_play.IsRunning(); }));
-    std::atomic<bool> polled{false};
-    m_game.PostTask([&] { polled = true; });  // runs once the deal is done
-    ASSERT_TRUE(Eventually([&] { return polled.load(); }));
+    ASSERT_TRUE(WaitForDeal());
     std::vector<int> blanks;
     CBoardView view = m_play.GetView();
     for (int i = 0; i < 81; ++i)

@@ -2,42 +2,18 @@
 // and put back.
 #include <gtest/gtest.h>
 
-#include "TestFiles.h"
-#include "play/MidEnd.h"
-#include "storage/RecordStore.h"
-#include "support/FakeOwner.h"
-#include "support/FakeTime.h"
-#include "support/Waits.h"
+#include "PlayFixture.h"
 
 namespace {
 
-class MidEndTest : public ::testing::Test {
+class MidEndTest : public PlayFixture {
 protected:
-    MidEndTest() : m_calendar(1'700'000'000) {
-        m_solution = BoardFromText(kSolvedRows);
-        for (CBoard& stage : m_stageBank) stage = m_solution;
-        m_board.Reset();
-        m_game.SetOwnerWnd(&m_owner);
-        m_owner.SetAutoClose(true);
-        g_records.SetDefaults();
-    }
-    ~MidEndTest() override {
-        m_game.Shutdown();
-        g_records.SetDefaults();
-    }
-
     // A classic game at `level` whose clock runs; answers its blank cells.
     std::vector<std::pair<int, int>> StartGame(int level) {
         m_play.EnterPlay();
         EXPECT_EQ(m_play.StartGame(0, level, DealOptions{}), StartResult::Started);
         EXPECT_TRUE(WaitForDeal());
         return Blanks();
-    }
-    bool WaitForDeal() {
-        std::atomic<bool> polled{false};
-        if (!Eventually([&] { return m_play.IsRunning(); })) return false;
-        m_game.PostTask([&] { polled = true; });  // runs at the first Poll, once the deal is done
-        return Eventually([&] { return polled.load(); });
     }
     std::vector<std::pair<int, int>> Blanks() {
         std::vector<std::pair<int, int>> blanks;
@@ -52,17 +28,6 @@ protected:
         m_play.Perform(Action::Digit, digit);
     }
     int Solution(int x, int y) const { return m_solution.GetDigit(x, y); }
-
-    TempDir m_dir;
-    FakeClock m_clock;
-    FakeCalendar m_calendar;
-    FakeOwner m_owner;
-    CBoard m_solution;
-    CBoard m_board;
-    CBoard m_stageBank[10];
-    CGameThread m_game;
-    int m_nMode = kTitleMode;
-    CMidEnd m_play{m_board, m_stageBank, m_game, m_nMode};
 };
 
 TEST_F(MidEndTest, KeysActOnlyInCreateModeAndInARunningGame) {

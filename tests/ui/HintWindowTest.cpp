@@ -1,10 +1,6 @@
 // The hint in the window: H shades the step's cells and writes its sentence beside the board, H again
 // carries it out as one undoable edit, any other key takes it away; C writes the candidates; the context
 // menu offers both.
-#include <QContextMenuEvent>
-#include <QMenu>
-#include <QTimer>
-
 #include "BoardPixels.h"
 
 namespace {
@@ -22,21 +18,7 @@ protected:
             m_dlg->GetTemplateTransform().mapRect(QRect(rc.left, rc.top, rc.Width(), rc.Height()));
         return CRect{shown.left(), shown.top(), shown.left() + shown.width(), shown.top() + shown.height()};
     }
-    QStringList MenuItems() {
-        QStringList items;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            for (QAction* action : menu->actions())
-                if (!action->isSeparator()) items << action->text();
-            menu->close();
-        });
-        const CRect cell = m_dlg->GetCellRect(4, 4);
-        const QPoint at = Centre(cell);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, m_dlg->mapToGlobal(at));
-        QApplication::sendEvent(m_dlg.get(), &event);
-        return items;
-    }
+    QStringList MenuItems() { return ContextMenuItems(Centre(m_dlg->GetCellRect(4, 4))); }
 };
 
 TEST_F(HintWindowTest, HShowsTheStepBesideTheBoardAndHAgainCarriesItOut) {

@@ -136,17 +136,7 @@ TEST_F(PlayerTest, EscapeOrAClickOutsideClosesThePad) {
 
 TEST_F(PlayerTest, TheRightClickKeepsItsMenuWithHelpBesideTheVersion) {
     Click(IDC_TITLE_CREATE);
-    QStringList items;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        for (QAction* action : menu->actions())
-            if (!action->isSeparator()) items << action->text();
-        menu->close();
-    });
-    const QPoint at = Centre(Cell(4, 4));
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, m_dlg->mapToGlobal(at));
-    QApplication::sendEvent(m_dlg.get(), &event);
+    const QStringList items = ContextMenuItems(Centre(Cell(4, 4)));
     // Create mode also carries the editor's commands first, each with its key.
     ASSERT_EQ(items.size(), 8);
     EXPECT_EQ(items[0], QStringLiteral("ヒント\tH"));

@@ -1,9 +1,8 @@
 // The hint, from the logical engine and the exhaustive solver.
 #include "play/Hint.h"
 
-#include <bit>
-
 #include "res/Strings.h"
+#include "solver/Bits.h"
 #include "solver/Solver.h"
 
 // The string table knows kinds and techniques by number.
@@ -25,7 +24,7 @@ int RevealCell(const solver::Candidates& candidates, int nCursorCell) {
     int nFewest = 10;
     for (int i = 0; i < 81; ++i) {
         if (grid[i] != 0) continue;
-        const int n = std::popcount(candidates.Of(i));
+        const int n = solver::CountBits(candidates.Of(i));
         if (n < nFewest) nBest = i, nFewest = n;
     }
     return nBest;
@@ -86,17 +85,18 @@ CHint FindHint(const solver::Grid& givens, const solver::Grid& board,
     return hint;
 }
 
-CMarksAfter MarksAfterStep(const solver::Grid& board, const std::array<std::uint16_t, 81>& marks,
-                           const solver::Step& step) {
-    CMarksAfter after;
-    after.marks = marks;
+std::array<std::uint16_t, 81> MarksAfterStep(const solver::Grid& board,
+                                             const std::array<std::uint16_t, 81>& marks,
+                                             const solver::Step& step) {
+    std::array<std::uint16_t, 81> after = marks;
+    std::array<bool, 81> touched{};
     const solver::Candidates candidates(board, marks);
     for (const solver::Elimination& e : step.eliminations) {
         if (board[e.cell] != 0) continue;
-        std::uint16_t& cell = after.marks[e.cell];
-        if (!after.bChanged[e.cell]) cell = candidates.Of(e.cell);
+        std::uint16_t& cell = after[e.cell];
+        if (!touched[e.cell]) cell = candidates.Of(e.cell);
         cell = static_cast<std::uint16_t>(cell & ~BitOf(e.digit));
-        after.bChanged[e.cell] = true;
+        touched[e.cell] = true;
     }
     return after;
 }

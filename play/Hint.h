@@ -35,15 +35,11 @@ struct CHint {
 CHint FindHint(const solver::Grid& givens, const solver::Grid& board,
                const std::array<std::uint16_t, 81>& marks, int nCursorCell);
 
-// The pencil marks the step leaves: the eliminated digits taken from each cell it touches; a cell without
-// marks starts from its candidates. Only the cells the step touches are in the answer's mask of changed
-// cells.
-struct CMarksAfter {
-    std::array<std::uint16_t, 81> marks{};
-    std::array<bool, 81> bChanged{};
-};
-CMarksAfter MarksAfterStep(const solver::Grid& board, const std::array<std::uint16_t, 81>& marks,
-                           const solver::Step& step);
+// The pencil marks the step leaves: the eliminated digits taken from each cell it touches, where a cell
+// without marks starts from its candidates; every other cell keeps its marks.
+std::array<std::uint16_t, 81> MarksAfterStep(const solver::Grid& board,
+                                             const std::array<std::uint16_t, 81>& marks,
+                                             const solver::Step& step);
 
 // The sentence shown beside the board.
 std::string HintSentence(const CHint& hint);

@@ -144,13 +144,11 @@ CActionResult CMidEnd::ShowHint() {
     int nCursor = 0;
     {
         auto lock = m_game.LockBoard();
-        for (int i = 0; i < 81; ++i) {
-            const int x = i % 9, y = i / 9;
-            board[i] = static_cast<std::uint8_t>(m_board.GetDigit(x, y));
-            // In create mode every digit is part of the puzzle being made.
-            givens[i] = m_nMode == kPlayMode && !m_board.IsGiven(x, y) ? 0 : board[i];
-            marks[i] = board[i] == 0 ? m_editor.Marks().Get(x, y) : 0;
-        }
+        board = GridOf(m_board);
+        // In create mode every digit is part of the puzzle being made.
+        for (int i = 0; i < 81; ++i)
+            givens[i] = m_nMode == kPlayMode && !m_board.IsGiven(i % 9, i / 9) ? 0 : board[i];
+        marks = EmptyCellMarks(board);
         nCursor = m_board.m_nCursorY * 9 + m_board.m_nCursorX;
     }
     m_hint = FindHint(givens, board, marks, nCursor);
@@ -189,17 +187,8 @@ CActionResult CMidEnd::ApplyHint() {
     CancelExamine();
     {
         auto lock = m_game.LockBoard();
-        solver::Grid board{};
-        std::array<std::uint16_t, 81> marks{};
-        for (int i = 0; i < 81; ++i) {
-            board[i] = static_cast<std::uint8_t>(m_board.GetDigit(i % 9, i / 9));
-            marks[i] = board[i] == 0 ? m_editor.Marks().Get(i % 9, i / 9) : 0;
-        }
-        const CMarksAfter after = MarksAfterStep(board, marks, hint.step);
-        std::array<std::uint16_t, 81> next = marks;
-        for (int i = 0; i < 81; ++i)
-            if (after.bChanged[i]) next[i] = after.marks[i];
-        m_editor.ReplaceMarks(m_board, next);
+        const solver::Grid board = GridOf(m_board);
+        m_editor.ReplaceMarks(m_board, MarksAfterStep(board, EmptyCellMarks(board), hint.step));
     }
     return {true, Repaint::Window};
 }
@@ -223,14 +212,20 @@ CActionResult CMidEnd::FillCandidates() {
     bool bChanged = false;
     {
         auto lock = m_game.LockBoard();
-        solver::Grid board{};
-        for (int i = 0; i < 81; ++i) board[i] = static_cast<std::uint8_t>(m_board.GetDigit(i % 9, i / 9));
+        const solver::Grid board = GridOf(m_board);
         const solver::Candidates candidates(board);
         std::array<std::uint16_t, 81> marks{};
         for (int i = 0; i < 81; ++i) marks[i] = board[i] == 0 ? candidates.Of(i) : 0;
         bChanged = m_editor.ReplaceMarks(m_board, marks);
     }
     return {true, bChanged ? Repaint::Board : Repaint::None};
+}
+
+std::array<std::uint16_t, 81> CMidEnd::EmptyCellMarks(const solver::Grid& board) const {
+    std::array<std::uint16_t, 81> marks{};
+    for (int i = 0; i < 81; ++i)
+        if (board[i] == 0) marks[i] = m_editor.Marks().Get(i % 9, i / 9);
+    return marks;
 }
 
 void CMidEnd::ShadeHint(CBoardView& view) const {

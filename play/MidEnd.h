@@ -3,6 +3,7 @@
 // what to show from one view. Works on the window's board, stage bank, game thread and mode by reference.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -172,6 +173,8 @@ private:
     CActionResult FillCandidates();
     // A digit into a cell through the editor, the cursor moved there: what the hint does.
     CActionResult PlaceDigit(int nCell, int nDigit);
+    // The player's marks of the cells empty on `board` (the board's grid), 0 elsewhere.
+    std::array<std::uint16_t, 81> EmptyCellMarks(const solver::Grid& board) const;
     // The hint as cells of the view.
     void ShadeHint(CBoardView& view) const;
     CBoard CopyBoard();

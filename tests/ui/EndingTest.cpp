@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 
@@ -82,9 +83,15 @@ protected:
         prompts::SetQuestionHook({});
     }
 
+    // A game that runs with its puzzle dealt: until the deal blanks its cells the board is the stage's
+    // complete grid, which is no game to keep.
     static void StartGame(CMainDlg& dlg) {
         QTest::mouseClick(dlg.GetDlgItem(IDC_TITLE_START), Qt::LeftButton);
         dlg.OnGameStart();
+        ASSERT_TRUE(ServeUntil([&] { return dlg.m_game.IsRunning(); }));
+        std::atomic<bool> dealt{false};
+        dlg.m_game.PostTask([&] { dealt = true; });  // runs after the deal
+        ASSERT_TRUE(ServeUntil([&] { return dealt.load(); }));
     }
     static void Type(CMainDlg& dlg, Qt::Key key) { QTest::keyClick(&dlg, key); }
     static bool ModalIs(const char* className) {
@@ -113,7 +120,6 @@ TEST_F(EndingTest, TerminationSignalEndsTheProgramInEveryModalState) {
         {"exit question over a running game",
          [](CMainDlg& dlg) {
              StartGame(dlg);
-             ASSERT_TRUE(ServeUntil([&] { return dlg.m_game.IsRunning(); }));
              Type(dlg, Qt::Key_Escape);
          },
          modal("QMessageBox"), true},
@@ -139,7 +145,6 @@ TEST_F(EndingTest, TerminationSignalEndsTheProgramInEveryModalState) {
         {"help over a running game",
          [](CMainDlg& dlg) {
              StartGame(dlg);
-             ASSERT_TRUE(ServeUntil([&] { return dlg.m_game.IsRunning(); }));
              dlg.ShowHelp();
          },
          [](CMainDlg& dlg) { return dlg.GetHelp() != nullptr && dlg.GetHelp()->isVisible(); }, true},
@@ -154,10 +159,6 @@ TEST_F(EndingTest, TerminationSignalEndsTheProgramInEveryModalState) {
         {"the game's congratulation",
          [](CMainDlg& dlg) {
              StartGame(dlg);
-             ASSERT_TRUE(ServeUntil([&] { return dlg.m_game.IsRunning(); }));
-             std::atomic<bool> dealt{false};
-             dlg.m_game.PostTask([&] { dealt = true; });
-             ASSERT_TRUE(ServeUntil([&] { return dealt.load(); }));
              {
                  auto lock = dlg.m_game.LockBoard();
                  dlg.m_board = dlg.m_stageBank[0];

@@ -623,7 +623,12 @@ void CMidEnd::KeepNow() {
 }
 
 void CMidEnd::KeepForExit() {
-    if (m_bKeepingGame && IsRunning()) KeepChange(false);
+    if (m_bKeepingGame && IsRunning()) {
+        KeepChange(false);
+        // The file is the game's now: the thread's end that follows is no completion, and a tick seeing it
+        // ended must not forget the file.
+        m_bKeepingGame = false;
+    }
     if (m_bUnsavedEdits && m_pDraftKeeper != nullptr) m_pDraftKeeper->Keep(TakeBoard());
     if (m_pGameKeeper != nullptr) m_pGameKeeper->Flush();
     if (m_pDraftKeeper != nullptr) m_pDraftKeeper->Flush();

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "PlayFixture.h"
 #include "TestFiles.h"
 #include "play/GameKeeper.h"
 #include "play/MidEnd.h"
@@ -132,6 +133,29 @@ TEST(GameKeeper, AGameKilledAfterTheDelayComesBackFromItsFile) {
         }
     }
     EXPECT_GE(nines, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class KeptAtExit : public PlayFixture {};
+
+// At exit the game goes to its file, then its thread ends: the half-second tick that comes while the window
+// waits for that end must not take the ended thread for a completed game and forget the file.
+TEST_F(KeptAtExit, ATickAfterTheExitKeepsTheGamesFile) {
+    const std::string path = m_dir.File("SavedGame.ini");
+    CGameKeeper keeper(path, GameFileKind::Game, std::chrono::hours(1));
+    m_play.SetKeepers(&keeper, nullptr);
+    m_play.EnterPlay();
+    ASSERT_EQ(m_play.StartGame(0, 2, DealOptions{}), StartResult::Started);
+    ASSERT_TRUE(WaitForDeal());
+    m_play.KeepForExit();
+    ASSERT_TRUE(FileExists(path));
+    m_game.RequestStop();
+    ASSERT_TRUE(Eventually([&] { return !m_game.IsBusy(); }));
+    m_play.OnTick();
+    EXPECT_TRUE(FileExists(path));
 }
 
 }  // namespace

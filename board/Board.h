@@ -25,6 +25,14 @@ public:
     void MoveUp();
     void MoveDown();
 
+    // The cursor's block column and row, and its cell column and row inside that block.
+    int GetCursorBlockX() const { return m_nCursorX / CBlock::GetSize(); }
+    int GetCursorBlockY() const { return m_nCursorY / CBlock::GetSize(); }
+    int GetCursorCellX() const { return m_nCursorX % CBlock::GetSize(); }
+    int GetCursorCellY() const { return m_nCursorY % CBlock::GetSize(); }
+    // The cursor's block; nullptr when the cursor lies off the board.
+    CBlock* GetCursorBlock() { return GetBlock(GetCursorBlockX(), GetCursorBlockY()); }
+
     // Both ignore a position outside 0..8; SetDigit also ignores a digit outside 0..9.
     void SetDigit(int x, int y, int nDigit);
     void SetGiven(int x, int y, int nGiven);

@@ -14,13 +14,14 @@ bool IsGiven(const CBoard& board, int x, int y) {
 }  // namespace
 
 bool CBoardEditor::Editable(const CBoard& board, int x, int y) const {
-    return !m_bPaused && OnBoard(x, y) && !IsGiven(board, x, y);
+    return OnBoard(x, y) && !IsGiven(board, x, y);
 }
 
 CCellChange CBoardEditor::Unchanged(const CBoard& board, int x, int y) const {
     const int nDigit = board.GetDigit(x, y);
     const std::uint16_t wMarks = m_marks.Get(x, y);
-    return CCellChange{x, y, nDigit, nDigit, wMarks, wMarks};
+    const bool bGiven = IsGiven(board, x, y);
+    return CCellChange{x, y, nDigit, nDigit, wMarks, wMarks, bGiven, bGiven};
 }
 
 bool CBoardEditor::EnterDigit(CBoard& board, int x, int y, int nDigit) {
@@ -75,6 +76,7 @@ bool CBoardEditor::ReplaceAll(CBoard& board, const CBoard& loaded) {
             CCellChange cell = Unchanged(board, x, y);
             cell.nDigitAfter = loaded.GetDigit(x, y);
             cell.wMarksAfter = 0;
+            cell.bGivenAfter = IsGiven(loaded, x, y);
             step.changes.push_back(cell);
         }
     return Commit(board, std::move(step));
@@ -94,7 +96,8 @@ bool CBoardEditor::ReplaceMarks(CBoard& board, const std::array<std::uint16_t, 8
 
 bool CBoardEditor::Commit(CBoard& board, CEditStep step) {
     std::erase_if(step.changes, [](const CCellChange& c) {
-        return c.nDigitBefore == c.nDigitAfter && c.wMarksBefore == c.wMarksAfter;
+        return c.nDigitBefore == c.nDigitAfter && c.wMarksBefore == c.wMarksAfter &&
+               c.bGivenBefore == c.bGivenAfter;
     });
     if (step.changes.empty()) return false;
     Apply(board, step, true);
@@ -105,19 +108,18 @@ bool CBoardEditor::Commit(CBoard& board, CEditStep step) {
 void CBoardEditor::Apply(CBoard& board, const CEditStep& step, bool bForward) {
     for (const CCellChange& c : step.changes) {
         board.SetDigit(c.x, c.y, bForward ? c.nDigitAfter : c.nDigitBefore);
+        board.SetGiven(c.x, c.y, (bForward ? c.bGivenAfter : c.bGivenBefore) ? 1 : 0);
         m_marks.Set(c.x, c.y, bForward ? c.wMarksAfter : c.wMarksBefore);
     }
 }
 
 const CEditStep* CBoardEditor::Undo(CBoard& board) {
-    if (m_bPaused) return nullptr;
     const CEditStep* step = m_history.Undo();
     if (step != nullptr) Apply(board, *step, false);
     return step;
 }
 
 const CEditStep* CBoardEditor::Redo(CBoard& board) {
-    if (m_bPaused) return nullptr;
     const CEditStep* step = m_history.Redo();
     if (step != nullptr) Apply(board, *step, true);
     return step;
@@ -126,5 +128,37 @@ const CEditStep* CBoardEditor::Redo(CBoard& board) {
 void CBoardEditor::StartSession() {
     m_marks.Clear();
     m_history.Clear();
-    m_bPaused = false;
+}
+
+bool CBoardEditor::SetHistory(const CBoard& board, std::vector<CEditStep> undo, std::vector<CEditStep> redo) {
+    m_history.Clear();
+    // Walked on copies: back through the undo steps from the board as it stands, and forward through the
+    // redo steps.
+    const auto fits = [](const CBoard& b, const CPencilMarks& marks, const CEditStep& step, bool bAfter) {
+        if (step.changes.empty()) return false;
+        for (const CCellChange& c : step.changes) {
+            if (!OnBoard(c.x, c.y)) return false;
+            if (b.GetDigit(c.x, c.y) != (bAfter ? c.nDigitAfter : c.nDigitBefore)) return false;
+            if (marks.Get(c.x, c.y) != (bAfter ? c.wMarksAfter : c.wMarksBefore)) return false;
+            if (IsGiven(b, c.x, c.y) != (bAfter ? c.bGivenAfter : c.bGivenBefore)) return false;
+            const int nOther = bAfter ? c.nDigitBefore : c.nDigitAfter;
+            if (nOther < 0 || nOther > 9 || (bAfter ? c.wMarksBefore : c.wMarksAfter) > 0x1FF) return false;
+        }
+        return true;
+    };
+    CBoardEditor walker;
+    walker.m_marks = m_marks;
+    CBoard copy = board;
+    for (auto step = undo.rbegin(); step != undo.rend(); ++step) {
+        if (!fits(copy, walker.m_marks, *step, true)) return false;
+        walker.Apply(copy, *step, false);
+    }
+    walker.m_marks = m_marks;
+    copy = board;
+    for (auto step = redo.rbegin(); step != redo.rend(); ++step) {
+        if (!fits(copy, walker.m_marks, *step, false)) return false;
+        walker.Apply(copy, *step, true);
+    }
+    m_history.Assign(std::move(undo), std::move(redo));
+    return true;
 }

@@ -1,9 +1,10 @@
-// The player's side of a board: pencil marks, the undo history of cell changes, the pencil-mark mode and the
-// pause. Every change of a cell passes here so that it can be undone; the caller holds the board's lock.
+// The player's side of a board: pencil marks, the undo history of cell changes and the pencil-mark mode.
+// Every change of a cell passes here so that it can be undone; the caller holds the board's lock.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "board/Board.h"
 #include "board/EditHistory.h"
@@ -23,8 +24,8 @@ public:
     // Marks go in empty cells only.
     bool ToggleMark(CBoard& board, int x, int y, int nDigit);
 
-    // Gives every cell the digit of `loaded` and no marks, as one step that Undo takes back whole; given
-    // cells are replaced too. Answers whether anything changed.
+    // Gives every cell the digit and the given mark of `loaded` and no marks, as one step that Undo takes
+    // back whole; given cells are replaced too. Answers whether anything changed.
     bool ReplaceAll(CBoard& board, const CBoard& loaded);
     // Gives the empty cells that can be edited the marks of `marks` (by y * 9 + x, bit d - 1 for digit d), as
     // one step; other cells keep theirs. Answers whether any mark changed.
@@ -36,19 +37,20 @@ public:
     bool CanUndo() const { return m_history.CanUndo(); }
     bool CanRedo() const { return m_history.CanRedo(); }
 
-    // A new game or editing session: no marks, no history, not paused.
+    // A new game or editing session: no marks, no history.
     void StartSession();
 
     const CPencilMarks& Marks() const { return m_marks; }
     // Marks of a game put back; nothing to undo.
     void SetMarks(const CPencilMarks& marks) { m_marks = marks; }
+    const CEditHistory& History() const { return m_history; }
+    // The history of a game put back, when it leads to the board and marks as they stand: each undo step,
+    // newest first, must find its cells as it left them, and each redo step as it found them. A history that
+    // does not is dropped whole (false), and nothing can be undone.
+    bool SetHistory(const CBoard& board, std::vector<CEditStep> undo, std::vector<CEditStep> redo);
 
     bool IsPencilMode() const { return m_bPencilMode; }
     void SetPencilMode(bool bOn) { m_bPencilMode = bOn; }
-
-    // While paused the board takes no edit: every edit above answers false and changes nothing.
-    bool IsPaused() const { return m_bPaused; }
-    void SetPaused(bool bPaused) { m_bPaused = bPaused; }
 
 private:
     bool Editable(const CBoard& board, int x, int y) const;
@@ -60,5 +62,4 @@ private:
     CPencilMarks m_marks;
     CEditHistory m_history;
     bool m_bPencilMode = false;
-    bool m_bPaused = false;
 };

@@ -3,7 +3,8 @@
 
 bool CEditStep::ChangesDigit() const {
     for (const CCellChange& change : changes)
-        if (change.nDigitBefore != change.nDigitAfter) return true;
+        if (change.nDigitBefore != change.nDigitAfter || change.bGivenBefore != change.bGivenAfter)
+            return true;
     return false;
 }
 
@@ -31,4 +32,10 @@ const CEditStep* CEditHistory::Redo() {
 void CEditHistory::Clear() {
     m_undo.clear();
     m_redo.clear();
+}
+
+void CEditHistory::Assign(std::vector<CEditStep> undo, std::vector<CEditStep> redo) {
+    if (undo.size() > kMaxSteps) undo.erase(undo.begin(), undo.end() - kMaxSteps);
+    m_undo = std::move(undo);
+    m_redo = std::move(redo);
 }

@@ -67,6 +67,7 @@ void CGameThread::Run() {
         PreparePuzzle();
         m_stopwatch.Start();
     }
+    ++m_nReady;
     for (;;) {
         if (m_bChanged.load() != 0) CheckBoard();
         Poll();
@@ -89,6 +90,9 @@ void CGameThread::CheckBoard() {
 void CGameThread::Complete() {
     StopClock();
     const int nSeconds = static_cast<int>(GetSeconds());
+    // The owner hears of the end before any box can hold this thread: a program ended while a box is open
+    // must not keep the won game as unfinished.
+    if (m_onComplete) m_onComplete(m_stopwatch.GetElapsed());
     if (m_bHelped.load()) {
         MessageBox(IDS_GAME_COMPLETED_HELPED);
         Repaint(false);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -37,10 +39,22 @@ public:
     void SetHelped(bool bHelped) { m_bHelped = bHelped; }
     bool IsHelped() const { return m_bHelped.load(); }
 
+    // Told once per game, on the game thread, the moment the check finds the board complete and the clock
+    // has stopped, before any box: the judged playing time in milliseconds. Set before Start.
+    void SetCompletionHandler(std::function<void(std::uint32_t)> handler) {
+        m_onComplete = std::move(handler);
+    }
+
+    // Counts the games whose board is in place: dealt, or put back. The owner keeps a game only once its
+    // board is (until the deal, the board is the stage's complete grid).
+    unsigned GetReadyCount() const { return m_nReady.load(); }
+
     // The owner changed the board: the game thread checks it at once.
     void MarkChanged();
     double GetSeconds() { return m_stopwatch.GetSeconds(); }
     std::uint32_t GetElapsed() { return m_stopwatch.GetElapsed(); }
+    // The playing time without reading the clock: what the game would be kept with.
+    std::uint32_t PeekElapsed() { return m_stopwatch.Peek(); }
     // The player's pause: the clock stands with the time played so far, and runs on from there.
     void PauseClock() { m_stopwatch.Pause(); }
     void ResumeClock() { m_stopwatch.Resume(); }
@@ -74,4 +88,6 @@ private:
     std::atomic<bool> m_bKeepsRecord{true};
     std::atomic<bool> m_bHelped{false};
     std::mutex m_boardLock;
+    std::function<void(std::uint32_t)> m_onComplete;
+    std::atomic<unsigned> m_nReady{0};
 };

@@ -47,3 +47,10 @@ std::uint32_t CStopwatch::GetElapsed() {
 double CStopwatch::GetSeconds() {
     return static_cast<double>(GetElapsed()) * 0.001;
 }
+
+std::uint32_t CStopwatch::Peek() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_bTiming != 1) return m_dwTotal;
+    return m_dwTotal +
+           (static_cast<std::uint32_t>(platform::ClockMs()) - static_cast<std::uint32_t>(m_lLast));
+}

@@ -20,6 +20,9 @@ public:
     // Stands at `dwTotal` and, with bRunning, runs on from it at once: a game put back where it was.
     void StartFrom(std::uint32_t dwTotal, bool bRunning);
     std::uint32_t GetElapsed();  // milliseconds, modulo 2^32
+    // The total as a read now would make it, without making that read: the total a stop would freeze at
+    // does not move. For keeping a game, which must not count the moment of its last key.
+    std::uint32_t Peek();
     double GetSeconds();
 
 private:

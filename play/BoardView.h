@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 // The screen modes of the window; 2 is never used.
@@ -18,6 +19,13 @@ enum HintShade : std::uint8_t {
     kShadeWrong,   // a digit or marks that contradict the solution
 };
 
+// The settings' highlights, behind a cell's frame and digit while no hint shows.
+enum CellHighlight : std::uint8_t {
+    kNoHighlight = 0,
+    kHighlightUnit,   // in the cursor's row, column or block
+    kHighlightDigit,  // holds the cursor's digit
+};
+
 struct CCellView {
     int nDigit = 0;            // the digit shown, 0 for none
     bool bGiven = false;       // shown as dealt with the puzzle (only with a digit)
@@ -25,6 +33,7 @@ struct CCellView {
     std::uint16_t wMarks = 0;  // pencil marks shown, bit d - 1 for digit d
     std::uint8_t nShade = kNoShade;
     std::uint16_t wStruck = 0;  // candidates the hint takes away, shown apart from the marks
+    std::uint8_t nHighlight = kNoHighlight;
 
     bool operator==(const CCellView&) const = default;
 };
@@ -46,3 +55,9 @@ struct CBoardView {
     bool IsCursor(int x, int y) const { return x == nCursorX && y == nCursorY; }
     bool operator==(const CBoardView&) const = default;
 };
+
+// The view as text, for test failures: nine rows of digits (given ones in brackets, '.' for none, '*' after a
+// repeat) and the state around them.
+std::string DescribeView(const CBoardView& view);
+// GoogleTest prints a view with this.
+void PrintTo(const CBoardView& view, std::ostream* os);

@@ -1,12 +1,16 @@
-// The game below the window: every action of the player in create and play mode goes through here, each edit
-// through one pipeline (board lock, edit, rule check, board-changed flag, unsaved flag), and the window reads
-// what to show from one view. Works on the window's board, stage bank, game thread and mode by reference.
+// The game below the window: every action of the player in create and play mode goes through here, and every
+// change of the board, whatever asked for it, through one commit step (board lock, edit, rule check,
+// board-changed flag, unsaved flag, keep). The game thread judges completion and tells this once; everything
+// else reads that. The window reads what to show from one view. Works on the window's board, stage bank, game
+// thread and mode by reference.
 #pragma once
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -61,6 +65,21 @@ struct CExamineResult {
     solver::Verdict verdict;  // when there are no repeats
 };
 
+// A kept file as the window finds it at start or in create mode.
+enum class KeptRead {
+    None,        // no file
+    Ok,          // a game (or board) to offer
+    Unreadable,  // perhaps only for now: it stays where it is
+    Refused,     // no such game: set aside
+};
+
+struct CKeptFile {
+    KeptRead read = KeptRead::None;
+    CGameState state;  // with Ok
+    std::string strPath;
+    platform::FileError error = platform::FileError::None;  // with Unreadable
+};
+
 class CGameKeeper;
 
 class CMidEnd {
@@ -89,18 +108,28 @@ public:
 
     // Play mode. The deal options come from the settings at each start.
     StartResult StartGame(int nStage, int nLevel, const DealOptions& options);
-    // Ends the running game; `pump` runs while the game thread ends (it shows the thread's message boxes).
+    // Ends the running game, or the thread of one just completed; `pump` runs while the game thread ends (it
+    // shows the thread's message boxes).
     void StopGame(const std::function<void()>& pump);
-    // Answers whether the pause changed.
+    // Answers whether the pause changed. A pause or a resume reaches the kept file at once.
     bool SetPaused(bool bPaused);
-    bool IsPaused() const { return m_editor.IsPaused(); }
-    bool IsRunning() const { return m_game.m_bRunning.load() == 1; }
-    // Reads the clock (every half second, and when the pause changes): the view shows these seconds.
+    bool IsPaused() const { return m_bPaused; }
+    // A game runs: its thread runs and has not found the board complete.
+    bool IsRunning() const { return m_game.m_bRunning.load() == 1 && !m_bCompleted.load(); }
+    // The game thread is still busy with the last game (dealing, its boxes, ending): nothing new starts.
+    bool IsBusy() const { return m_game.IsBusy(); }
+    // The last game was found complete; its board stays on show until the next start.
+    bool IsCompleted() const { return m_bCompleted.load(); }
+    // Reads the clock (every half second, and when the pause changes): the view shows these seconds. After a
+    // completion they are the judged seconds.
     int ReadClock();
 
     // Create mode.
     void Check();
     platform::FileError SavePuzzle(const std::string& strPath);
+    // One change that Ctrl+Z takes back: the file's digits, every cell editable again (a puzzle file keeps
+    // digits only, and the given marks of the last game would otherwise refuse digits in cells that look
+    // empty).
     platform::FileError LoadPuzzle(const std::string& strPath);
     // 解を調べる: the rule check at once, and with repeats the verdict at once. Otherwise the board is
     // counted and graded on a thread of its own, so that no board keeps the window waiting, and nothing is
@@ -110,16 +139,13 @@ public:
     std::optional<CExamineResult> TakeExamineResult();
     void CancelExamine();
     bool HasUnsavedEdits() const { return m_bUnsavedEdits; }
-    // After the window's load: every cell can be edited again (a puzzle file keeps digits only, and the
-    // given marks of the last game would otherwise refuse digits in cells that look empty).
-    void ClearGivenMarks();
     // 新規: an empty board with nothing to undo; the unsaved edits are gone.
     void NewBoard();
     // The editor's board becomes a timed game: its digits are the givens. It plays like any other and can be
     // kept and resumed, but sets no best time. false when a game thread is still busy.
     bool PlayBoard();
     // The running game from its start: the player's digits and marks cleared, the clock from zero. `pump`
-    // runs while the old run's thread ends, as with StopGame.
+    // runs while the old run's thread ends, as with StopGame. Kept at once.
     bool RestartGame(const std::function<void()>& pump);
 
     ExitQuestion GetExitQuestion() const;
@@ -130,21 +156,33 @@ public:
     // Whether the running game took a hint: it sets no best time.
     bool IsHelped() const { return m_game.IsHelped(); }
 
+    // The settings' highlights, shown in the view while no hint shows: the cursor's row, column and block,
+    // and the cells holding the cursor's digit.
+    void SetHighlights(bool bUnits, bool bSameDigit);
+    bool HasHighlights() const { return m_bShadeUnits || m_bSameDigit; }
     CBoardView GetView();
     bool IsPencilMode() const { return m_editor.IsPencilMode(); }
     std::uint16_t GetCursorMarks() const;
     const CBoardEditor& GetEditor() const { return m_editor; }
 
-    // The running game as one value, and a game put back: it runs again from its playing time, on its board
-    // with the player's digits and marks. RestoreGame refuses (false) while a game thread is busy or when the
-    // value is out of range.
+    // The running game as one value, its history included, and a game put back: it runs again from its
+    // playing time, on its board with the player's digits, marks and history. RestoreGame refuses (false)
+    // while a game thread is busy or when the value is out of range.
     CGameState TakeGame();
     bool RestoreGame(const CGameState& state);
 
-    // Where the running game and the editor's unsaved board are kept while the program runs; none by default.
+    // Where the running game and the editor's unsaved board are kept while the program runs: the files
+    // beside the records (OpenKeepers), or keepers of a test's; none by default.
+    void OpenKeepers(std::chrono::milliseconds delay);
     void SetKeepers(CGameKeeper* pGame, CGameKeeper* pDraft);
-    // Every half second: a game that ended complete is no longer kept, and a long think still reaches the
-    // file now and then.
+    // The game left unfinished last time, and the editor's board: read, and offered by the window.
+    CKeptFile ReadKeptGame() const;
+    CKeptFile ReadDraft() const;
+    bool HasKeptGame() const;
+    // A kept file that cannot be used goes aside under a name beside it; answers that name, "" when it could
+    // not be moved.
+    static std::string SetKeptFileAside(const std::string& strPath);
+    // Every half second: a long think still reaches the file now and then.
     void OnTick();
     // The window loses the focus or is minimised: what is kept is written now.
     void KeepNow();
@@ -166,32 +204,44 @@ public:
 private:
     CActionResult Act(Action action, int nDigit);
     CActionResult MoveCursor(Action action);
+    // The one road of every change of the board: drops a pending examination, edits under the board lock,
+    // runs the rule check, tells the game thread when a digit changed, sets the unsaved flag in create mode,
+    // and keeps the game or the board. Refused while the game is paused. `edit` runs under the lock.
+    enum class CommitRule { Usual, KeepNow, NoCheck };
+    CActionResult Commit(const std::function<void()>& edit, Repaint repaint,
+                         CommitRule rule = CommitRule::Usual);
     CActionResult EditCursorCell(Action action, int nDigit);
-    CActionResult UndoRedo(bool bRedo);
     CActionResult ShowHint();
     CActionResult ApplyHint();
-    CActionResult FillCandidates();
     // A digit into a cell through the editor, the cursor moved there: what the hint does.
     CActionResult PlaceDigit(int nCell, int nDigit);
     // The player's marks of the cells empty on `board` (the board's grid), 0 elsewhere.
     std::array<std::uint16_t, 81> EmptyCellMarks(const solver::Grid& board) const;
-    // The hint as cells of the view.
+    // The hint as cells of the view, or else the highlights.
     void ShadeHint(CBoardView& view) const;
+    void ShadeHighlights(CBoardView& view) const;
     CBoard CopyBoard();
-    // After an action: the game or the editor's board goes to its keeper.
+    // After a change: the game (in play and title mode) or the editor's board goes to its keeper.
     void KeepChange(bool bNow);
+    void KeepGame(bool bNow);
+    void KeepDraft(bool bNow);
     void FillState(CGameState& state);
-    // The reverse of FillState: the cells, the cursor and the marks of `state` on the board, with a fresh
-    // history.
+    // The reverse of FillState: the cells, the cursor, the marks and the history of `state` on the board.
     void PutBoard(const CGameState& state);
+    // The game thread found the board complete: on that thread, before any box.
+    void OnCompleted(std::uint32_t dwJudgedMs);
+    // A new game or one put back begins: not completed, and kept from now on (a dealt one once dealt).
+    void BeginGame(bool bBoardReady);
 
     CBoard& m_board;
     CBoard (&m_stageBank)[10];
     CGameThread& m_game;
     int& m_nMode;
 
-    // The player's side of the board: marks, undo history, pencil-mark mode and pause.
+    // The player's side of the board: marks, undo history and pencil-mark mode.
     CBoardEditor m_editor;
+    // The game's pause: the clock stands and the board takes nothing but the resume.
+    bool m_bPaused = false;
     // Create mode changed digits that no save or load has caught up with.
     bool m_bUnsavedEdits = false;
     // The board of the last game stays on show after its completion, until the next start or leaving play
@@ -199,13 +249,25 @@ private:
     bool m_bGameShown = false;
     int m_nSeconds = 0;
     std::optional<CHint> m_hint;  // shown beside the board until the next input
+    bool m_bShadeUnits = false;
+    bool m_bSameDigit = false;
     int m_nGameStage = 0;
     int m_nGameLevel = 0;
     bool m_bGameShuffle = false;
 
+    // Set by the game thread once per game: the board is complete, with the judged playing time.
+    std::atomic<bool> m_bCompleted{false};
+    std::atomic<std::uint32_t> m_dwJudgedMs{0};
+
+    std::unique_ptr<CGameKeeper> m_pOwnGameKeeper;
+    std::unique_ptr<CGameKeeper> m_pOwnDraftKeeper;
     CGameKeeper* m_pGameKeeper = nullptr;
     CGameKeeper* m_pDraftKeeper = nullptr;
+    // Guards the two below between the window's keeps and the game thread's completion, so that no keep of
+    // the game comes after the completion has forgotten it.
+    std::mutex m_keepLock;
     bool m_bKeepingGame = false;   // the game of this run is in the keeper's file
+    unsigned m_nReadyAtStart = 0;  // the game thread's ready count before a deal: kept only once it moved
     std::uint32_t m_dwKeptMs = 0;  // its playing time when it was last kept
 
     // The verdict being worked out off this thread, and the one that is ready.

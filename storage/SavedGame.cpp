@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -74,6 +75,130 @@ bool ParseMarksRow(const std::string& text, std::array<std::uint16_t, 81>& marks
     return at == text.size();
 }
 
+// One cell's change as twelve characters: column and row 1..9, the digit before and after, the marks before
+// and after as three hexadecimal digits each, the given mark before and after.
+std::string FormatChange(const CCellChange& c) {
+    static const char kHex[] = "0123456789ABCDEF";
+    const auto digit = [](int n) { return static_cast<char>('0' + std::clamp(n, 0, 9)); };
+    std::string text;
+    text += digit(c.x + 1);
+    text += digit(c.y + 1);
+    text += digit(c.nDigitBefore);
+    text += digit(c.nDigitAfter);
+    for (const unsigned marks : {c.wMarksBefore & 0x1FFu, c.wMarksAfter & 0x1FFu}) {
+        text += kHex[marks >> 8];
+        text += kHex[(marks >> 4) & 0xF];
+        text += kHex[marks & 0xF];
+    }
+    text += c.bGivenBefore ? '1' : '0';
+    text += c.bGivenAfter ? '1' : '0';
+    return text;
+}
+
+std::string FormatStep(const CEditStep& step) {
+    std::string line;
+    for (const CCellChange& change : step.changes) {
+        if (!line.empty()) line.push_back(' ');
+        line += FormatChange(change);
+    }
+    return line;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool ParseChange(const std::string& text, CCellChange& c) {
+    if (text.size() != 12) return false;
+    int n[12];
+    for (int i = 0; i < 12; ++i) n[i] = HexDigit(text[i]);
+    const auto digit = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+    if (!digit(n[0], 1, 9) || !digit(n[1], 1, 9) || !digit(n[2], 0, 9) || !digit(n[3], 0, 9) ||
+        !digit(n[10], 0, 1) || !digit(n[11], 0, 1))
+        return false;
+    for (int i = 4; i < 10; ++i)
+        if (n[i] < 0) return false;
+    const int before = n[4] * 256 + n[5] * 16 + n[6];
+    const int after = n[7] * 256 + n[8] * 16 + n[9];
+    if (before > 0x1FF || after > 0x1FF) return false;
+    c = CCellChange{n[0] - 1,
+                    n[1] - 1,
+                    n[2],
+                    n[3],
+                    static_cast<std::uint16_t>(before),
+                    static_cast<std::uint16_t>(after),
+                    n[10] == 1,
+                    n[11] == 1};
+    return true;
+}
+
+bool ParseStep(const std::string& text, CEditStep& step) {
+    step.changes.clear();
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t space = std::min(text.find(' ', at), text.size());
+        CCellChange change{};
+        if (!ParseChange(text.substr(at, space - at), change)) return false;
+        step.changes.push_back(change);
+        if (step.changes.size() > 81) return false;  // no step touches a cell twice
+        at = space + 1;
+    }
+    return !step.changes.empty();
+}
+
+// The lines "n=..." of section `name`, in the order of the file: the history's steps can be longer than a
+// profile value may be, so these are read as lines.
+std::vector<std::string> SectionLines(const std::string& text, const std::string& name) {
+    std::vector<std::string> lines;
+    bool bIn = false;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        at = end + 1;
+        if (!line.empty() && line.front() == '[') {
+            bIn = line == "[" + name + "]";
+            continue;
+        }
+        if (bIn && !line.empty() && line.front() != ';') lines.push_back(line);
+    }
+    return lines;
+}
+
+// The steps of a section written by FormatHistory: keys 1, 2, ... in order.
+bool ParseSteps(const std::string& text, const std::string& name, std::vector<CEditStep>& steps) {
+    steps.clear();
+    for (const std::string& line : SectionLines(text, name)) {
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos || line.substr(0, equals) != std::to_string(steps.size() + 1))
+            return false;
+        CEditStep step;
+        if (!ParseStep(line.substr(equals + 1), step)) return false;
+        steps.push_back(std::move(step));
+    }
+    return true;
+}
+
+// The newest steps first, as many as fit the budget; written oldest first.
+std::string FormatSteps(const std::string& name, const std::vector<CEditStep>& steps, std::size_t& budget) {
+    std::vector<std::string> lines;
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        std::string line = FormatStep(*step);
+        if (line.size() + 8 > budget) break;
+        budget -= line.size() + 8;
+        lines.push_back(std::move(line));
+    }
+    if (lines.empty()) return "";
+    std::string text = "\n[" + name + "]\n";
+    for (std::size_t n = 0; n < lines.size(); ++n)
+        text += std::to_string(n + 1) + "=" + lines[lines.size() - 1 - n] + "\n";
+    return text;
+}
+
 class CValues {
 public:
     explicit CValues(const std::string& text) : m_text(text) {}
@@ -137,6 +262,11 @@ std::string FormatGameFile(GameFileKind kind, const CGameState& state) {
     for (int y = 0; y < 9; ++y) line(std::to_string(y + 1), DigitsRow(state.digits, y));
     text += "\n[Marks]\n";
     for (int y = 0; y < 9; ++y) line(std::to_string(y + 1), MarksRow(state.marks, y));
+    // The redo steps first in the budget: they are the fewer, and nearest to the board as it stands.
+    std::size_t budget = kMaxHistoryText;
+    const std::string redo = FormatSteps("Redo", state.redo, budget);
+    text += FormatSteps("Undo", state.undo, budget);
+    text += redo;
     return text;
 }
 
@@ -182,6 +312,12 @@ bool ParseGameFile(GameFileKind kind, const std::string& text, CGameState& state
         if (!values.Get("Givens", key, row) || !ParseDigitsRow(row, read.givens, y)) return false;
         if (!values.Get("Digits", key, row) || !ParseDigitsRow(row, read.digits, y)) return false;
         if (!values.Get("Marks", key, row) || !ParseMarksRow(row, read.marks, y)) return false;
+    }
+    // A history that cannot be read is no reason to lose the game: it plays on with nothing to undo. Whether
+    // the steps lead to the board is for whoever puts the game back.
+    if (!ParseSteps(text, "Undo", read.undo) || !ParseSteps(text, "Redo", read.redo)) {
+        read.undo.clear();
+        read.redo.clear();
     }
     if (!IsConsistent(read)) return false;
     state = read;

@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "board/EditHistory.h"
 #include "platform/FileError.h"
 #include "storage/DealOptions.h"
 
@@ -26,9 +28,16 @@ struct CGameState {
     bool bPencilMode = false;
     int nCursorX = 0;
     int nCursorY = 0;
+    // What Undo takes back, oldest first, and what Redo puts forward, the next one last. The file keeps the
+    // newest steps that fit kMaxHistoryText.
+    std::vector<CEditStep> undo;
+    std::vector<CEditStep> redo;
 
     bool operator==(const CGameState&) const = default;
 };
+
+// How much of a file its history may take: the file is written again every few seconds of play.
+constexpr std::size_t kMaxHistoryText = 128 * 1024;
 
 // Whether every value is in range and the cells agree: digits and marks only where nothing is given.
 bool IsConsistent(const CGameState& state);

@@ -8,7 +8,6 @@
 #include <QMenu>
 
 #include "platform/FileError.h"
-#include "play/GameKeeper.h"
 #include "res/Strings.h"
 #include "storage/ProfileFile.h"
 #include "storage/RecordStore.h"
@@ -108,11 +107,8 @@ bool CMainDlg::OnInitDialog() {
     m_game.SetOwnerWnd(this);
     SFileFailure failure;
     LoadDealOptions(m_dealOptions, failure);  // a file that cannot be read was told of with the records
-    m_pGameKeeper =
-        std::make_unique<CGameKeeper>(GameFilePath(GameFileKind::Game), GameFileKind::Game, kKeepDelay);
-    m_pDraftKeeper =
-        std::make_unique<CGameKeeper>(GameFilePath(GameFileKind::Draft), GameFileKind::Draft, kKeepDelay);
-    m_midEnd.SetKeepers(m_pGameKeeper.get(), m_pDraftKeeper.get());
+    m_midEnd.SetHighlights(m_dealOptions.bShadeUnits, m_dealOptions.bSameDigit);
+    m_midEnd.OpenKeepers(kKeepDelay);
     // Once the window shows: the game left unfinished last time.
     QTimer::singleShot(0, this, [this] { OfferSavedGame(true); });
     m_timer0.start(500);
@@ -154,7 +150,7 @@ void CMainDlg::ShowElapsedTime() {
 }
 
 void CMainDlg::UpdateControls() {
-    const bool bRunning = m_game.IsRunning();
+    const bool bRunning = m_midEnd.IsRunning();
     for (const ControlRule& rule : kControlTable) {
         if (rule.enable == Enable::NotSet) continue;
         for (int nID = rule.firstId; nID <= rule.lastId; ++nID) {
@@ -229,6 +225,7 @@ void CMainDlg::OnTitleSettings() {
     CSettingsDlg dialog(m_dealOptions, nullptr);
     if (dialog.DoModal() == IDOK && (dialog.GetOptions() != m_dealOptions || m_bOptionsUnsaved)) {
         m_dealOptions = dialog.GetOptions();
+        m_midEnd.SetHighlights(m_dealOptions.bShadeUnits, m_dealOptions.bSameDigit);
         SaveOptions();
     }
     update();
@@ -285,7 +282,7 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
         restart->setObjectName(QStringLiteral("restartAction"));
         connect(restart, &QAction::triggered, this, &CMainDlg::OnRestartGame);
     }
-    if (m_nMode != kCreateMode && !m_midEnd.IsRunning() && HasSavedGame()) {
+    if (m_nMode != kCreateMode && !m_midEnd.IsRunning() && m_midEnd.HasKeptGame()) {
         QAction* resume = menu.addAction(QStringLiteral("前回の続き"));
         resume->setObjectName(QStringLiteral("resumeAction"));
         connect(resume, &QAction::triggered, this, [this] { OfferSavedGame(false); });

@@ -20,7 +20,6 @@
 #include "ui/DcPainter.h"
 #include "ui/Dialog.h"
 
-class CGameKeeper;
 class CNumberPad;
 class CHelpDlg;
 
@@ -76,7 +75,6 @@ public:
     // The game kept from an earlier run: offered at start (with a question) and by the context menu
     // (without), refused with a message and set aside when it is broken or its stage changed.
     void OfferSavedGame(bool bAsk);
-    bool HasSavedGame() const;
     // The options of 設定 when the last save of them failed: the save at exit tries again.
     std::optional<DealOptions> GetUnsavedOptions() const {
         return m_bOptionsUnsaved ? std::optional<DealOptions>(m_dealOptions) : std::nullopt;
@@ -131,10 +129,8 @@ private:
     void DrawCellFrame(CDC* pDC, CRect rcCell, bool bCursor, bool bConflict);
     void DrawCellDigit(CDC* pDC, const CBoardGeometry& geometry, int x, int y, const CCellView& cell,
                        COLORREF crBack = 0x00FAFAFA);
-    // The settings' highlights: the cursor's row, column and block, and the cells holding the cursor's digit,
+    // The view's highlights: the cursor's row, column and block, and the cells holding the cursor's digit,
     // tinted behind their frames and digits.
-    bool HasHighlights() const { return m_dealOptions.bShadeUnits || m_dealOptions.bSameDigit; }
-    COLORREF GetCellBack(const CBoardView& view, int x, int y) const;
     void DrawHighlights(CDC* pDC, const CBoardGeometry& geometry, const CBoardView& view);
     void DrawPencilSign(CDC* pDC, bool bOn);
     void DrawHint(CDC* pDC, const std::string& strText);
@@ -184,9 +180,6 @@ private:
     void OfferDraft();
     // A kept file that cannot be used goes aside, and the player is told what it was, why, and where it went.
     void RefuseKeptFile(const std::string& strPath, const std::string& strWhat, const std::string& strWhy);
-
-    std::unique_ptr<CGameKeeper> m_pGameKeeper;
-    std::unique_ptr<CGameKeeper> m_pDraftKeeper;
 
     QTimer m_timer0;
     QTimer m_timer1;

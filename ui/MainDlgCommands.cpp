@@ -27,8 +27,6 @@ void CMainDlg::OnLoad() {
         prompts::MessageBox(this, "ファイルを読み込めませんでした。\n" + *path + "\n" + FileErrorText(error));
         return;
     }
-    // Every cell of a loaded puzzle can be edited: the given marks of the last game go.
-    m_midEnd.ClearGivenMarks();
     CloseNumberPad();
     update();
 }
@@ -39,11 +37,11 @@ void CMainDlg::OnCheck() {
 }
 
 void CMainDlg::OnGameStart() {
-    if (m_game.IsRunning()) {
+    if (m_midEnd.IsRunning()) {
         prompts::MessageBox(this, "ゲーム中です");
         return;
     }
-    if (m_game.IsBusy()) return;  // the last Start's thread has not set its flag yet
+    if (m_midEnd.IsBusy()) return;  // the last Start's thread has not set its flag yet
     UpdateData(true);
     const StartResult result = m_midEnd.StartGame(m_nStage, m_nLevel, m_dealOptions);
     if (result == StartResult::NoStage) {
@@ -61,7 +59,6 @@ void CMainDlg::OnGameStart() {
 }
 
 void CMainDlg::OnGameStop() {
-    if (!m_midEnd.IsRunning()) return;
     CloseNumberPad();
     // The game thread may be waiting for one of its boxes: they are shown from here, so it can always end.
     m_midEnd.StopGame([this] { ShowPendingBoxes(); });

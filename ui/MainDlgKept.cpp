@@ -1,8 +1,5 @@
 // Games and boards kept between runs of the program: the unfinished game offered at start and by the menu,
 // the editor's unsaved board offered in create mode, and kept files that cannot be used set aside.
-#include <QFileInfo>
-
-#include "play/GameKeeper.h"
 #include "res/Strings.h"
 #include "ui/MainDlg.h"
 #include "ui/Prompts.h"
@@ -22,34 +19,30 @@ std::string DescribeGame(const CGameState& state) {
 
 }  // namespace
 
-bool CMainDlg::HasSavedGame() const {
-    return m_pGameKeeper != nullptr && QFileInfo::exists(QString::fromStdString(m_pGameKeeper->GetPath()));
-}
-
 void CMainDlg::RefuseKeptFile(const std::string& strPath, const std::string& strWhat,
                               const std::string& strWhy) {
-    const std::string aside = SetGameFileAside(strPath);
+    const std::string aside = CMidEnd::SetKeptFileAside(strPath);
     std::string text = strWhat + "\n" + strPath + "\n" + strWhy;
     if (!aside.empty()) text += "\nファイルは " + aside + " に移しました。";
     prompts::MessageBox(this, text);
 }
 
 void CMainDlg::OfferSavedGame(bool bAsk) {
-    if (m_pGameKeeper == nullptr || m_midEnd.IsRunning() || m_game.IsBusy()) return;
-    const std::string path = m_pGameKeeper->GetPath();
-    CGameState state;
-    platform::FileError error = platform::FileError::None;
-    switch (ReadGameFile(path, GameFileKind::Game, state, error)) {
-        case GameFileRead::Missing:
+    if (m_midEnd.IsRunning() || m_midEnd.IsBusy()) return;
+    CKeptFile kept = m_midEnd.ReadKeptGame();
+    const std::string& path = kept.strPath;
+    CGameState& state = kept.state;
+    switch (kept.read) {
+        case KeptRead::None:
             return;
-        case GameFileRead::Unreadable:
+        case KeptRead::Unreadable:
             // Perhaps only for now (a permission, a full disk): the file stays where it is.
             prompts::MessageBox(this,
-                                "前回のゲームを読み込めませんでした。\n" + FileFailureText(path, error));
+                                "前回のゲームを読み込めませんでした。\n" + FileFailureText(path, kept.error));
             return;
-        case GameFileRead::Malformed:
+        case KeptRead::Refused:
             return RefuseKeptFile(path, kGameRefused, "中身がゲームの記録として正しくありません。");
-        case GameFileRead::Ok:
+        case KeptRead::Ok:
             break;
     }
     if (bAsk && !prompts::AskYesNo(
@@ -75,24 +68,22 @@ void CMainDlg::OfferSavedGame(bool bAsk) {
 }
 
 void CMainDlg::OfferDraft() {
-    if (m_pDraftKeeper == nullptr) return;
-    const std::string path = m_pDraftKeeper->GetPath();
-    CGameState state;
-    platform::FileError error = platform::FileError::None;
-    switch (ReadGameFile(path, GameFileKind::Draft, state, error)) {
-        case GameFileRead::Ok:
+    const CKeptFile kept = m_midEnd.ReadDraft();
+    const std::string& path = kept.strPath;
+    switch (kept.read) {
+        case KeptRead::Ok:
             break;
-        case GameFileRead::Missing:
+        case KeptRead::None:
             return;
-        case GameFileRead::Unreadable:
-            prompts::MessageBox(this,
-                                "作りかけの盤面を読み込めませんでした。\n" + FileFailureText(path, error));
+        case KeptRead::Unreadable:
+            prompts::MessageBox(
+                this, "作りかけの盤面を読み込めませんでした。\n" + FileFailureText(path, kept.error));
             return;
-        case GameFileRead::Malformed:
+        case KeptRead::Refused:
             return RefuseKeptFile(path, "作りかけの盤面を読み込めませんでした。",
                                   "中身が盤面の記録として正しくありません。");
     }
     if (!prompts::AskYesNo(this, "保存していない作りかけの盤面があります。続きを作りますか?", true)) return;
-    m_midEnd.RestoreDraft(state);
+    m_midEnd.RestoreDraft(kept.state);
     update();
 }

@@ -63,7 +63,7 @@ void CMainDlg::OnBoardClick(QPoint pt, bool bDouble) {
         return;
     }
     // The highlights follow the cursor over the whole board.
-    if (HasHighlights()) {
+    if (m_midEnd.HasHighlights()) {
         InvalidateBoard(true);
         return;
     }

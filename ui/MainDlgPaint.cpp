@@ -47,6 +47,12 @@ COLORREF ShadeColour(std::uint8_t nShade) {
     }
 }
 
+COLORREF HighlightColour(std::uint8_t nHighlight) {
+    if (nHighlight == kHighlightDigit) return kSameDigit;
+    if (nHighlight == kHighlightUnit) return kCursorUnits;
+    return kBackground;
+}
+
 }  // namespace
 
 void CMainDlg::paintEvent(QPaintEvent* event) {
@@ -101,9 +107,7 @@ void CMainDlg::DrawBoard(CDC* pDC, const CBoardView& view) {
         painter.DrawCenteredText(rc, "一時停止中", 240, kUserDigit, kTransparentBack);
         return;
     }
-    // A hint shades cells of its own: the highlights give way while it shows.
-    const bool bHighlights = HasHighlights() && view.strHint.empty();
-    if (bHighlights) DrawHighlights(pDC, geometry, view);
+    DrawHighlights(pDC, geometry, view);
     // Block by block, as the board is laid out.
     for (int by = 0; by < 3; ++by) {
         for (int bx = 0; bx < 3; ++bx) {
@@ -121,9 +125,8 @@ void CMainDlg::DrawBoard(CDC* pDC, const CBoardView& view) {
                         painter.FillRectangle(rcCell, shade, shade);
                     }
                     DrawCellFrame(pDC, rcCell, view.IsCursor(cx, cy), cell.bConflict);
-                    const COLORREF crBack = cell.nShade != kNoShade ? ShadeColour(cell.nShade)
-                                            : bHighlights           ? GetCellBack(view, cx, cy)
-                                                                    : kBackground;
+                    const COLORREF crBack =
+                        cell.nShade != kNoShade ? ShadeColour(cell.nShade) : HighlightColour(cell.nHighlight);
                     DrawCellDigit(pDC, geometry, cx, cy, cell, crBack);
                 }
             }
@@ -131,20 +134,10 @@ void CMainDlg::DrawBoard(CDC* pDC, const CBoardView& view) {
     }
 }
 
-COLORREF CMainDlg::GetCellBack(const CBoardView& view, int x, int y) const {
-    const int nCursorDigit = view.Cell(view.nCursorX, view.nCursorY).nDigit;
-    if (m_dealOptions.bSameDigit && nCursorDigit != 0 && view.Cell(x, y).nDigit == nCursorDigit)
-        return kSameDigit;
-    if (m_dealOptions.bShadeUnits && (x == view.nCursorX || y == view.nCursorY ||
-                                      (x / 3 == view.nCursorX / 3 && y / 3 == view.nCursorY / 3)))
-        return kCursorUnits;
-    return kBackground;
-}
-
 void CMainDlg::DrawHighlights(CDC* pDC, const CBoardGeometry& geometry, const CBoardView& view) {
     for (int y = 0; y < 9; ++y) {
         for (int x = 0; x < 9; ++x) {
-            const COLORREF crBack = GetCellBack(view, x, y);
+            const COLORREF crBack = HighlightColour(view.Cell(x, y).nHighlight);
             if (crBack == kBackground) continue;
             // Inside the frame lines, which the cells draw over it afterwards.
             const CRect rc = geometry.Cell(x, y);

@@ -76,7 +76,7 @@ void CMainDlg::ShowHelp() {
             if (m_midEnd.IsPaused() && !isMinimized()) SetPaused(false);
         });
     }
-    if (!m_pHelp->isVisible() && m_game.IsRunning() && !m_midEnd.IsPaused()) {
+    if (!m_pHelp->isVisible() && m_midEnd.IsRunning() && !m_midEnd.IsPaused()) {
         SetPaused(true);
         m_bHelpPaused = m_midEnd.IsPaused();
     }
@@ -86,8 +86,7 @@ void CMainDlg::ShowHelp() {
 }
 
 void CMainDlg::SetPaused(bool bPaused) {
-    if (!m_midEnd.SetPaused(bPaused)) return;
-    m_midEnd.KeepNow();
+    if (!m_midEnd.SetPaused(bPaused)) return;  // the mid-end keeps the game at once
     CloseNumberPad();
     ShowElapsedTime();
     update();

@@ -1,4 +1,5 @@
-// The player's side of the board: pencil marks, undo and redo of cell changes, given cells and the pause.
+// The player's side of the board: pencil marks, undo and redo of cell changes, given cells, and a history put
+// back.
 #include <gtest/gtest.h>
 
 #include "board/BoardEditor.h"
@@ -70,7 +71,7 @@ TEST_F(BoardEditorTest, UndoWalksBackStepByStepAndANewEditEndsTheRedo) {
     EXPECT_EQ(m_editor.Undo(m_board), nullptr);
 }
 
-TEST_F(BoardEditorTest, GivenAndFilledCellsAndThePauseRefuseEdits) {
+TEST_F(BoardEditorTest, GivenAndFilledCellsRefuseEdits) {
     m_board.SetDigit(0, 0, 6);
     m_board.SetGiven(0, 0, 1);
     EXPECT_FALSE(m_editor.EnterDigit(m_board, 0, 0, 2));
@@ -92,16 +93,80 @@ TEST_F(BoardEditorTest, GivenAndFilledCellsAndThePauseRefuseEdits) {
     EXPECT_TRUE(m_editor.ClearCell(m_board, 2, 0));
     EXPECT_EQ(m_editor.Marks().Get(2, 0), 0);
 
-    m_editor.SetPaused(true);
-    EXPECT_FALSE(m_editor.EnterDigit(m_board, 3, 0, 4));
-    EXPECT_FALSE(m_editor.ToggleMark(m_board, 3, 0, 4));
-    EXPECT_EQ(m_editor.Undo(m_board), nullptr);
-    EXPECT_EQ(m_board.GetDigit(1, 0), 8);
-
     m_editor.StartSession();
-    EXPECT_FALSE(m_editor.IsPaused());
     EXPECT_FALSE(m_editor.CanUndo());
     EXPECT_FALSE(m_editor.Marks().Any());
+}
+
+// A load replaces given marks too, in the same step: Undo brings back the givens as they were.
+TEST_F(BoardEditorTest, ReplacingTheBoardTakesTheGivenMarksAlongInOneStep) {
+    m_board.SetDigit(0, 0, 6);
+    m_board.SetGiven(0, 0, 1);
+    m_editor.ToggleMark(m_board, 1, 1, 4);
+    CBoard loaded;  // no givens
+    loaded.SetDigit(8, 8, 2);
+    ASSERT_TRUE(m_editor.ReplaceAll(m_board, loaded));
+    EXPECT_FALSE(m_board.IsGiven(0, 0));
+    EXPECT_EQ(m_board.GetDigit(0, 0), 0);
+    EXPECT_TRUE(m_editor.EnterDigit(m_board, 0, 0, 3));  // editable now
+
+    m_editor.Undo(m_board);
+    const CEditStep* load = m_editor.Undo(m_board);
+    ASSERT_NE(load, nullptr);
+    EXPECT_TRUE(load->ChangesDigit());
+    EXPECT_TRUE(m_board.IsGiven(0, 0));
+    EXPECT_EQ(m_board.GetDigit(0, 0), 6);
+    EXPECT_EQ(m_board.GetDigit(8, 8), 0);
+    EXPECT_TRUE(m_editor.Marks().Has(1, 1, 4));
+    EXPECT_FALSE(m_editor.EnterDigit(m_board, 0, 0, 3));  // given again
+}
+
+// A game put back takes its history only when the steps lead to its board and marks.
+TEST_F(BoardEditorTest, AHistoryIsTakenOnlyWhenItLeadsToTheBoard) {
+    m_editor.EnterDigit(m_board, 0, 0, 3);
+    m_editor.ToggleMark(m_board, 5, 5, 7);
+    m_editor.EnterDigit(m_board, 1, 0, 4);
+    m_editor.Undo(m_board);  // one step to redo
+    const std::vector<CEditStep> undo = m_editor.History().UndoSteps();
+    const std::vector<CEditStep> redo = m_editor.History().RedoSteps();
+    ASSERT_EQ(undo.size(), 2u);
+    ASSERT_EQ(redo.size(), 1u);
+
+    struct Case {
+        const char* name;
+        std::vector<CEditStep> undo;
+        std::vector<CEditStep> redo;
+        bool bTaken;
+    };
+    std::vector<Case> cases = {{"as kept", undo, redo, true}, {"none", {}, {}, true}};
+    Case wrongAfter{"an undo step that did not end on this board", undo, redo, false};
+    wrongAfter.undo[0].changes[0].nDigitAfter = 5;
+    cases.push_back(wrongAfter);
+    Case wrongBefore{"a redo step that does not start from it", undo, redo, false};
+    wrongBefore.redo[0].changes[0].nDigitBefore = 2;
+    cases.push_back(wrongBefore);
+    Case offBoard{"a cell off the board", undo, redo, false};
+    offBoard.undo[1].changes[0].x = 9;
+    cases.push_back(offBoard);
+    Case empty{"an empty step", undo, redo, false};
+    empty.undo[1].changes.clear();
+    cases.push_back(empty);
+
+    for (const Case& c : cases) {
+        CBoardEditor editor;
+        editor.SetMarks(m_editor.Marks());
+        EXPECT_EQ(editor.SetHistory(m_board, c.undo, c.redo), c.bTaken) << c.name;
+        EXPECT_EQ(editor.CanUndo(), c.bTaken && !c.undo.empty()) << c.name;
+        if (!c.bTaken || c.undo.empty()) continue;
+        CBoard board = m_board;
+        ASSERT_NE(editor.Redo(board), nullptr);
+        EXPECT_EQ(board.GetDigit(1, 0), 4);
+        editor.Undo(board);
+        editor.Undo(board);
+        editor.Undo(board);
+        EXPECT_EQ(board.GetDigit(0, 0), 0) << c.name;
+        EXPECT_FALSE(editor.Marks().Has(5, 5, 7)) << c.name;
+    }
 }
 
 }  // namespace

@@ -175,6 +175,7 @@ TEST_F(HintTest, AWrongDigitIsPointedOutFirstAndTheHelpedGameSetsNoBestTime) {
     ASSERT_TRUE(m_owner.WaitForBoxes(1));
     EXPECT_EQ(m_owner.Texts(), std::vector<std::string>{LoadResourceString(IDS_GAME_COMPLETED_HELPED)});
     EXPECT_EQ(g_records.GetBestOf(0, 0), 0);
+    ASSERT_TRUE(Eventually([&] { return !m_game.IsBusy(); }));
 
     // The next game starts unhelped.
     ASSERT_EQ(m_play.StartGame(0, 0, DealOptions{}), StartResult::Started);
@@ -223,7 +224,10 @@ TEST_F(HintTest, EliminationsTakeCandidatesFromTheMarksAsOneUndoableStep) {
         }
         EXPECT_EQ(after.digits, before.digits);
         m_play.Perform(Action::Undo);
-        EXPECT_EQ(m_play.TakeBoard(), before);
+        const CGameState undone = m_play.TakeBoard();
+        EXPECT_EQ(undone.marks, before.marks);
+        EXPECT_EQ(undone.digits, before.digits);
+        EXPECT_EQ(undone.undo, before.undo);
         return;
     }
     FAIL() << "no elimination";

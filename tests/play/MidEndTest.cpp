@@ -189,7 +189,12 @@ TEST_F(MidEndTest, AGameTakenOutAndPutBackPlaysOnIdentically) {
     CBoardView again = m_play.GetView();
     again.nSeconds = view.nSeconds;
     EXPECT_EQ(again, view);
-    EXPECT_EQ(m_play.Perform(Action::Undo).repaint, Repaint::None);  // the history stayed with the old run
+    // The history came back with it: the last mark is undone, and redone.
+    const int nMarked = blanks[1].second * 9 + blanks[1].first;
+    EXPECT_EQ(m_play.Perform(Action::Undo).repaint, Repaint::Board);
+    EXPECT_EQ(m_play.GetView().cells[nMarked].wMarks, 1u << 1);
+    EXPECT_EQ(m_play.Perform(Action::Redo).repaint, Repaint::Board);
+    EXPECT_EQ(m_play.GetView().cells[nMarked].wMarks, (1u << 1) | (1u << 7));
 
     // It plays on to its end, and its time counts from where it was.
     m_play.Perform(Action::TogglePencil);

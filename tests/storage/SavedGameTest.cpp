@@ -62,6 +62,39 @@ TEST(SavedGame, GameAndDraftComeBackAsTheyWereWritten) {
     EXPECT_EQ(FormatGameFile(GameFileKind::Game, SampleGame()).find("Helped"), std::string::npos);
 }
 
+// The undo history goes into the file and comes back step by step; a history the file cannot hold whole
+// keeps its newest steps, and one that cannot be read costs the history, not the game.
+TEST(SavedGame, TheHistoryComesBackWithTheGame) {
+    CGameState state = SampleGame();
+    const auto step = [](int x, int nDigit, std::uint16_t wMarks) {
+        return CEditStep{{CCellChange{x, 0, 0, nDigit, 0x101, wMarks, false, false},
+                          CCellChange{x, 8, 0, 0, 0x1FF, 0, false, false}}};
+    };
+    state.undo = {step(1, 4, 0), step(3, 0, 0x0F0)};
+    state.redo = {step(5, 9, 0x100)};
+    state.redo[0].changes[0].bGivenBefore = true;  // a load's step clears given marks
+    CGameState read;
+    ASSERT_TRUE(ParseGameFile(GameFileKind::Game, FormatGameFile(GameFileKind::Game, state), read));
+    EXPECT_EQ(read, state);
+
+    CGameState longer = SampleGame();
+    for (int n = 0; n < 20'000; ++n) longer.undo.push_back(step(n % 9, 1 + n % 9, 0));
+    const std::string text = FormatGameFile(GameFileKind::Game, longer);
+    EXPECT_LE(text.size(), kMaxHistoryText + 2'000);
+    ASSERT_TRUE(ParseGameFile(GameFileKind::Game, text, read));
+    ASSERT_GT(read.undo.size(), 1'000u);
+    EXPECT_EQ(read.undo.back(), longer.undo.back());
+    EXPECT_EQ(read.undo.front(), longer.undo[longer.undo.size() - read.undo.size()]);
+
+    for (const char* garbled : {"1=1104G0000000", "2=110400000000", "1=1104000000002"}) {
+        std::string broken = FormatGameFile(GameFileKind::Game, state);
+        broken.replace(broken.find("[Undo]\n1=") + 7, 14, garbled);
+        ASSERT_TRUE(ParseGameFile(GameFileKind::Game, broken, read)) << garbled;
+        EXPECT_TRUE(read.undo.empty() && read.redo.empty()) << garbled;
+        EXPECT_EQ(read.digits, state.digits) << garbled;
+    }
+}
+
 TEST(SavedGame, TheFileIsTextAPlayerCanRead) {
     const std::string text = FormatGameFile(GameFileKind::Game, SampleGame());
     for (const char* line : {"[Game]\nStage=7\nLevel=4\nPuzzle=1\nShuffle=1\nTime=4000000123\nPaused=1\n",

@@ -36,6 +36,7 @@ protected:
     void SetHighlights(bool bShadeUnits, bool bSameDigit) {
         m_dlg->m_dealOptions.bShadeUnits = bShadeUnits;
         m_dlg->m_dealOptions.bSameDigit = bSameDigit;
+        m_dlg->m_midEnd.SetHighlights(bShadeUnits, bSameDigit);
         m_dlg->update();
     }
     // What the inside of a cell shows behind its digit: the shade, the same-digit tint, or neither.

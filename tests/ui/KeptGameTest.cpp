@@ -135,7 +135,7 @@ TEST_F(KeptGameTest, NoKeepsTheGameForTheMenuAndANewGameReplacesIt) {
     m_dlg->Create();
     ASSERT_TRUE(ServeUntil([&] { return !m_questions.empty(); }));
     EXPECT_EQ(m_dlg->m_nMode, CMainDlg::kTitleMode);
-    EXPECT_TRUE(m_dlg->HasSavedGame());
+    EXPECT_TRUE(m_dlg->m_midEnd.HasKeptGame());
     m_dlg->OfferSavedGame(false);  // 前回の続き
     ExpectTheSameGame();
 

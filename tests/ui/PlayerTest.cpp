@@ -306,7 +306,7 @@ TEST_F(PlayerTest, PauseStopsTheClockHidesTheBoardAndIgnoresTheBoardKeys) {
     m_clock.Set(10'000);
     m_dlg->OnTimer(0);
     Key(Qt::Key_P);
-    EXPECT_TRUE(m_dlg->m_midEnd.GetEditor().IsPaused());
+    EXPECT_TRUE(m_dlg->m_midEnd.IsPaused());
     m_clock.Set(70'000);
     m_dlg->OnTimer(0);
     EXPECT_EQ(Text(IDC_TIME), QStringLiteral("10 秒"));
@@ -337,12 +337,12 @@ TEST_F(PlayerTest, PauseStopsTheClockHidesTheBoardAndIgnoresTheBoardKeys) {
     // Minimising pauses, and the game stays paused when the window comes back.
     m_dlg->showMinimized();
     QApplication::processEvents();
-    EXPECT_TRUE(m_dlg->m_midEnd.GetEditor().IsPaused());
+    EXPECT_TRUE(m_dlg->m_midEnd.IsPaused());
     m_dlg->showNormal();
     QApplication::processEvents();
-    EXPECT_TRUE(m_dlg->m_midEnd.GetEditor().IsPaused());
+    EXPECT_TRUE(m_dlg->m_midEnd.IsPaused());
     Click(IDC_GAME_STOP);
-    EXPECT_FALSE(m_dlg->m_midEnd.GetEditor().IsPaused());
+    EXPECT_FALSE(m_dlg->m_midEnd.IsPaused());
 }
 
 TEST_F(PlayerTest, HelpFromF1AltHAndTheShortcutsWorkBeforeAGame) {

@@ -48,7 +48,7 @@ TEST_F(ReliabilityTest, GamesEndedEveryWhichWayNeverHangOrCrash) {
             m_dlg->m_game.MarkChanged();
         }
         if (random() % 2) QApplication::processEvents();
-        const bool wasRunning = m_dlg->m_game.IsRunning();
+        const bool wasRunning = m_dlg->m_midEnd.IsRunning();  // a completed game no longer runs
         m_dlg->OnTimer(0);  // the tick that enables 止める once the game runs
         const unsigned ending = random() % 4;
         switch (ending) {

@@ -120,7 +120,7 @@ TEST(PuzzleTool, ExplainsTheLogicalPathThenTheGrade) {
     solver::Grid solution;
     ASSERT_TRUE(solver::Solve(board, solution));
     const std::vector<std::string>& steps = puzzles[0];
-    ASSERT_EQ(steps.back(), "grade 4");
+    ASSERT_EQ(steps.back(), "grade 4 rating 3.6");
     bool subset = false;
     for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
         std::istringstream words(steps[i]);
@@ -130,7 +130,7 @@ TEST(PuzzleTool, ExplainsTheLogicalPathThenTheGrade) {
         while (words >> word && word != "=>")
             EXPECT_TRUE(word.size() == 4 && word[0] == 'r' && word[2] == 'c') << word;
         int effects = 0;
-        while (words >> word) {
+        while (words >> word && word != ";") {
             ASSERT_EQ(word.size(), 6u) << steps[i];
             const int cell = (word[1] - '1') * 9 + (word[3] - '1'), digit = word[5] - '0';
             if (word[4] == '=') {

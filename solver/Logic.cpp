@@ -336,8 +336,7 @@ Step FindStepOf(const Candidates& board, Technique technique, bool bUnique) {
 
 Step FindStepUnchecked(const Candidates& board, int nMaxGrade, bool bUnique) {
     if (board.IsSolved()) return {};
-    for (int i = 1; i < kTechniques; ++i) {
-        const Technique technique = static_cast<Technique>(i);
+    for (const Technique technique : kSearchOrder) {
         if (GradeOf(technique) > nMaxGrade) break;
         Step step = FindStepOf(board, technique, bUnique);
         if (step.technique != Technique::None) return step;

@@ -14,7 +14,8 @@
 
 namespace solver {
 
-// From the easiest: a step is only ever found by a technique when no earlier one applies.
+// From the easiest (kSearchOrder below has the order itself): a step is only ever found by a technique when
+// no earlier one applies.
 enum class Technique : std::uint8_t {
     None,
     HiddenSingle,  // a digit with one place left in a unit
@@ -54,6 +55,45 @@ enum class Technique : std::uint8_t {
                        // a candidate leads to a contradiction
 };
 inline constexpr int kTechniques = static_cast<int>(Technique::ForcingChain) + 1;
+
+// Every technique but None in the order FindStep looks for them, the easiest first. The numbers above stay
+// as they are for the string table; the order puts remote pairs before the single-digit chains (which would
+// otherwise take each of the pair's digits in a step of its own), and simple colouring, XYZ-Wing and W-Wing
+// before the longer chains they are easier than.
+inline constexpr std::array<Technique, kTechniques - 1> kSearchOrder = {
+    Technique::HiddenSingle,
+    Technique::NakedSingle,
+    Technique::Pointing,
+    Technique::BoxLine,
+    Technique::NakedPair,
+    Technique::HiddenPair,
+    Technique::NakedTriple,
+    Technique::HiddenTriple,
+    Technique::NakedQuad,
+    Technique::HiddenQuad,
+    Technique::XWing,
+    Technique::Swordfish,
+    Technique::XYWing,
+    Technique::RemotePair,
+    Technique::Skyscraper,
+    Technique::TwoStringKite,
+    Technique::TurbotFish,
+    Technique::SimpleColouring,
+    Technique::XYZWing,
+    Technique::WWing,
+    Technique::XChain,
+    Technique::XYChain,
+    Technique::UniqueRectangle1,
+    Technique::UniqueRectangle2,
+    Technique::UniqueRectangle3,
+    Technique::UniqueRectangle4,
+    Technique::BugPlusOne,
+    Technique::AlsXz,
+    Technique::Aic,
+    Technique::GroupedAic,
+    Technique::Jellyfish,
+    Technique::ForcingChain,
+};
 
 // The grade (Grader.h) a technique belongs to: 1..4, or 5 for those beyond the graded ones; 0 for None.
 int GradeOf(Technique technique);

@@ -123,19 +123,32 @@ struct TechniqueCase {
 // Puzzles whose path from the start, uniqueness allowed, comes to a board where the technique is the easiest
 // step.
 const TechniqueCase kCases[] = {
-    {Technique::Skyscraper,
+    {Technique::RemotePair,
      "...92......68.3...19..7...623..4.1....1...7....8.3..297...8..91...5.72......64..."},
+    {Technique::Skyscraper,
+     "7.....4...2..7..8...3..8.799..5..3...6..2..9...1.97..6...3..9...3..4..6...9..1.35"},
     {Technique::TwoStringKite,
      "..53.....8......2..7..1.5..4....53...1..7...6..32...8..6.5....9..4....3......97.."},
     {Technique::TurbotFish,
-     ".47.8...1............6..7..6....357......5....1..6....28..4.....9.1...4.....2.69."},
-    {Technique::XChain, "....7..2.8.......6.1.2.5...9.54....8.........3....85.1...3.2.8.4.......9.7..6...."},
+     "3.........7...2...4.958....82..79..1....2...39...41.....7.1.2...8.....9.24...3..."},
+    {Technique::SimpleColouring,
+     ".237....68...6.59.9.....7......4.97.3.7.96..2.........5..47.........2....8......."},
     {Technique::XYZWing, "12..4......5.69.1...9...5.........7.7...52.9..3......2.9.6...5.4..9..8.1..3...9.4"},
     {Technique::WWing, "1...34.8....8..5....4.6..21.18......3..1.2..6......81.52..7.9....6..9....9.64...2"},
+    {Technique::XChain, "....7..2.8.......6.1.2.5...9.54....8.........3....85.1...3.2.8.4.......9.7..6...."},
     {Technique::XYChain, "...3.2.9......7..6..2....353.59..1.7..4.7........15....2.6.9..3.6....94.9.......2"},
-    {Technique::Aic, ".....1.58...54....3....8.4..4......21..3.4...9.812...52.74..9......8.....1...5.7."},
+    {Technique::UniqueRectangle1,
+     "...92......68.3...19..7...623..4.1....1...7....8.3..297...8..91...5.72......64..."},
+    {Technique::UniqueRectangle2,
+     "..........5724...98....947...9..3...5..9..12...3.1.9...6....25....56.....7......6"},
+    {Technique::UniqueRectangle3,
+     "3.6.7...........518.........1.4.5...7.....6.....2......2.....4.....8.3.....5....."},
+    {Technique::UniqueRectangle4,
+     "6..3.2....5.....1..........7.26............543.........8.15........4.2........7.."},
+    {Technique::AlsXz, "12..4......5.69.1...9...5.........7.7...52.9..3......2.9.6...5.4..9..8.1..3...9.4"},
+    {Technique::Aic, "12..4......5.69.1...9...5.........7.7...52.9..3......2.9.6...5.4..9..8.1..3...9.4"},
     {Technique::GroupedAic,
-     "..6.3..4......45.3.7..5...2.....29...3.96...72...1..5.3.........4.....7589.6....."},
+     "718...2..95...8....6.....9..4.6....9.7..3....5...89..7...2.7.4.6..9.5...........6"},
 };
 
 TEST(Chains, EachTechniqueFiresWhereItIsTheEasiestStep) {
@@ -150,9 +163,9 @@ TEST(Chains, EachTechniqueFiresWhereItIsTheEasiestStep) {
         for (Step step = FindStep(board, kMaxGrade, true); step.technique != Technique::None && !fired;
              step = FindStep(board, kMaxGrade, true)) {
             if (step.technique == c.technique) {
-                for (int t = 1; t < static_cast<int>(c.technique); ++t)
-                    EXPECT_EQ(FindStepOf(board, static_cast<Technique>(t), true).technique, Technique::None)
-                        << TechniqueName(static_cast<Technique>(t)) << " was easier";
+                for (std::size_t i = 0; kSearchOrder[i] != c.technique; ++i)
+                    EXPECT_EQ(FindStepOf(board, kSearchOrder[i], true).technique, Technique::None)
+                        << TechniqueName(kSearchOrder[i]) << " was easier";
                 EXPECT_TRUE(AgreesWith(step, solution));
                 EXPECT_TRUE(ChainHolds(board, step));
                 EXPECT_FALSE(step.cells.empty());
@@ -189,6 +202,47 @@ TEST(Chains, EveryStepOfEverySetAgreesWithTheSolution) {
             }
         }
     }
+}
+
+// No puzzle of the sets comes to a Jellyfish before an easier step: on an empty board whose rows 1, 3, 5 and
+// 7 take 1 only in columns 1, 3, 5 and 7, the other rows lose 1 in those columns.
+TEST(Chains, JellyfishOnMarks) {
+    Grid givens{};
+    givens[0] = givens[2 * 9 + 4] = givens[4 * 9 + 2] = givens[6 * 9 + 6] = 1;
+    Grid solution{};
+    ASSERT_TRUE(Solve(givens, solution));
+    std::array<std::uint16_t, 81> marks{};
+    for (int y = 0; y < 8; y += 2)
+        for (int x = 1; x < 9; x += (x == 7 ? 1 : 2)) marks[y * 9 + x] = 0x1FE;
+    const Candidates board(Grid{}, marks);
+    const Step step = FindStep(board);
+    ASSERT_EQ(step.technique, Technique::Jellyfish);
+    EXPECT_TRUE(AgreesWith(step, solution));
+    EXPECT_EQ(step.digits, Bit(1));
+    EXPECT_EQ(step.units, (std::vector<std::uint8_t>{0, 2, 4, 6, 9, 11, 13, 15}));
+    EXPECT_EQ(step.eliminations.size(), 5u * 4u);
+}
+
+// Each cell holding its digits of two grids that differ everywhere is the deadly pattern: every digit twice
+// in every unit, two solutions. A third digit in one cell is what a puzzle with one solution has there.
+TEST(Chains, BugPlusOnePlacesTheDigitItsUnitsHoldThrice) {
+    std::array<std::uint16_t, 81> marks{};
+    for (int c = 0; c < kCells; ++c) {
+        const int digit = (c % 9 + (c / 9) * 3 + (c / 27)) % 9 + 1;
+        marks[c] = static_cast<std::uint16_t>(Bit(digit) | Bit(digit % 9 + 1));
+    }
+    const Candidates bug(Grid{}, marks);
+    EXPECT_EQ(FindStepOf(bug, Technique::BugPlusOne, true).technique, Technique::None);
+    const std::uint16_t others = static_cast<std::uint16_t>(0x1FF & ~marks[40]);
+    const std::uint16_t extra = static_cast<std::uint16_t>(others & -others);
+    marks[40] |= extra;
+    const Candidates plusOne(Grid{}, marks);
+    const Step step = FindStepOf(plusOne, Technique::BugPlusOne, true);
+    ASSERT_EQ(step.technique, Technique::BugPlusOne);
+    EXPECT_EQ(step.nPlaceCell, 40);
+    EXPECT_EQ(Bit(step.nPlaceDigit), extra);
+    // Sound only where the puzzle has one solution.
+    EXPECT_EQ(FindStepOf(plusOne, Technique::BugPlusOne, false).technique, Technique::None);
 }
 
 }  // namespace

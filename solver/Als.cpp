@@ -10,6 +10,9 @@ namespace solver::search {
 
 namespace {
 
+// Sets of more cells are few, seldom needed and hard to see; leaving them out keeps the search quick.
+constexpr int kMostCells = 4;
+
 struct Als {
     CellSet cells;
     std::uint16_t digits;
@@ -28,7 +31,7 @@ std::vector<Als> AlmostLockedSets(const Candidates& b) {
             if (b.Digits()[c] == 0) open[n++] = c;
         for (unsigned mask = 1; mask < (1u << n); ++mask) {
             const int size = std::popcount(mask);
-            if (size >= n) continue;
+            if (size >= n || size > kMostCells) continue;
             std::uint16_t digits = 0;
             for (int i = 0; i < n; ++i)
                 if (mask & (1u << i)) digits |= b.Of(open[i]);

@@ -72,13 +72,52 @@ bool WeakTo(int cell, int digit, const ChainNode& n) {
     return n.digit == digit && std::all_of(cells.begin(), cells.end(), [&](int c) { return Peers(c, cell); });
 }
 
-// Every link holds; a chain of alternating links runs from a strong link to a strong link without a break,
-// and what it removes is weakly linked to both its ends (or what it places is its first node).
+// A forcing chain's branches each start from an assumption (a digit of its cell, or its digit in a place of
+// its unit, or the one candidate that contradicts itself) and run on without a break; every branch ends in
+// the fact the step carries out, or for a contradiction the two ends are one candidate true and false.
+::testing::AssertionResult BranchesHold(const Step& step) {
+    std::vector<std::pair<ChainNode, bool>> ends;  // each branch's last node and whether it ends true
+    for (std::size_t i = 0; i < step.links.size(); ++i) {
+        const ChainLink& l = step.links[i];
+        if (i > 0 && l.from == step.links[i - 1].to) {
+            ends.back() = {l.to, l.bStrong};
+            continue;
+        }
+        const bool bStart = step.units.empty() ? l.from.cells[0] == step.cells[0]
+                                               : std::find(step.cells.begin(), step.cells.end(),
+                                                           l.from.cells[0]) != step.cells.end();
+        if (!bStart || !(step.digits & Bit(l.from.digit)) || l.bStrong)
+            return ::testing::AssertionFailure() << "a branch starts from no assumption at link " << i;
+        ends.push_back({l.to, l.bStrong});
+    }
+    if (ends.size() < 2) return ::testing::AssertionFailure() << "fewer than two branches";
+    const bool bContradiction = step.units.empty() && CountBits(step.digits) == 1;
+    if (bContradiction)
+        return ends.size() == 2 && ends[0].first == ends[1].first && ends[0].second != ends[1].second
+                   ? ::testing::AssertionSuccess()
+                   : ::testing::AssertionFailure() << "no contradiction";
+    for (const auto& [node, bTrue] : ends) {
+        const bool bPlaces = step.nPlaceCell >= 0;
+        const int cell = bPlaces ? step.nPlaceCell : step.eliminations[0].cell;
+        const int digit = bPlaces ? step.nPlaceDigit : step.eliminations[0].digit;
+        if (node.cells[0] != cell || node.digit != digit || bTrue != bPlaces)
+            return ::testing::AssertionFailure() << "a branch ends elsewhere";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Every link holds (a forcing chain's weak ones); a chain of alternating links runs from a strong link to a
+// strong link without a break, and what it removes is weakly linked to both its ends (or what it places is
+// its first node).
 ::testing::AssertionResult ChainHolds(const Candidates& b, const Step& step) {
     for (const ChainLink& l : step.links) {
+        // A forcing chain's strong link is a single that the branch's earlier facts leave: it holds in the
+        // branch, not on the board.
+        if (step.technique == Technique::ForcingChain && l.bStrong) continue;
         ::testing::AssertionResult r = LinkHolds(b, l);
         if (!r) return r << " in " << TechniqueName(step.technique);
     }
+    if (step.technique == Technique::ForcingChain) return BranchesHold(step);
     if (!IsAlternatingChain(step.technique)) return ::testing::AssertionSuccess();
     if (step.links.empty()) return ::testing::AssertionFailure() << "a chain without links";
     for (std::size_t i = 0; i < step.links.size(); ++i) {
@@ -149,6 +188,8 @@ const TechniqueCase kCases[] = {
     {Technique::Aic, "12..4......5.69.1...9...5.........7.7...52.9..3......2.9.6...5.4..9..8.1..3...9.4"},
     {Technique::GroupedAic,
      "718...2..95...8....6.....9..4.6....9.7..3....5...89..7...2.7.4.6..9.5...........6"},
+    {Technique::ForcingChain,
+     ".....1.58...54....3....8.4..4......21..3.4...9.812...52.74..9......8.....1...5.7."},
 };
 
 TEST(Chains, EachTechniqueFiresWhereItIsTheEasiestStep) {

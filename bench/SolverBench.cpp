@@ -99,6 +99,57 @@ void BM_Grade(benchmark::State& state) {
 }
 BENCHMARK(BM_Grade)->Apply(SetArgs);
 
+// The whole logical path of each puzzle, as explain takes it: every step found and carried out until the
+// puzzle is solved or no technique applies (the uniqueness techniques where the puzzle has one solution).
+void BM_LogicPath(benchmark::State& state) {
+    OverSet(state, [](const Grid& p) {
+        const bool bUnique = solver::CountSolutions(p) == 1;
+        solver::Candidates board(p);
+        for (solver::Step step = solver::FindStep(board, solver::kMaxGrade, bUnique);
+             step.technique != solver::Technique::None;
+             step = solver::FindStep(board, solver::kMaxGrade, bUnique))
+            solver::ApplyStep(board, step);
+        benchmark::DoNotOptimize(board.IsSolved());
+    });
+}
+BENCHMARK(BM_LogicPath)->Apply(SetArgs);
+
+// The rating of each puzzle (grade --rating): the count of its solutions, then the logical path.
+void BM_Rate(benchmark::State& state) {
+    OverSet(state, [](const Grid& p) { benchmark::DoNotOptimize(solver::Rate(p)); });
+}
+BENCHMARK(BM_Rate)->Apply(SetArgs);
+
+// Each step of the logical path of the famous hard puzzles timed on its own, uniqueness allowed: the search
+// a hint makes on every board a player meets on the way, the slowest where forcing chains are needed.
+void BM_StepOnThePath(benchmark::State& state) {
+    std::vector<solver::Candidates> boards;
+    for (const Grid& p : PuzzleSet("famous_hard.txt")) {
+        solver::Candidates board(p);
+        for (solver::Step step = solver::FindStep(board, solver::kMaxGrade, true);
+             step.technique != solver::Technique::None;
+             step = solver::FindStep(board, solver::kMaxGrade, true)) {
+            if (step.technique > solver::Technique::XYWing) boards.push_back(board);
+            solver::ApplyStep(board, step);
+        }
+    }
+    std::vector<std::vector<double>> times(boards.size());
+    for (auto _ : state)
+        for (std::size_t i = 0; i < boards.size(); ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(solver::FindStep(boards[i], solver::kMaxGrade, true));
+            times[i].push_back(Since(start, 1e6));
+        }
+    std::vector<double> medians;
+    for (std::vector<double>& each : times) {
+        std::nth_element(each.begin(), each.begin() + each.size() / 2, each.end());
+        medians.push_back(each[each.size() / 2]);
+    }
+    SetCounters(state, medians, 1e6);
+    state.SetLabel(std::to_string(boards.size()) + " boards whose step is beyond XY-Wing");
+}
+BENCHMARK(BM_StepOnThePath)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Each iteration times `hint` on every one of nBoards boards; the counters are OverSet's over the boards' own
 // medians (Arg 0: starting boards, Arg 1: where logic stops).
 template <class Hint>

@@ -3,12 +3,14 @@
 
 #include "res/Strings.h"
 #include "solver/Bits.h"
+#include "solver/Grader.h"
 #include "solver/Solver.h"
 
 // The string table knows kinds and techniques by number.
 static_assert(static_cast<int>(HintKind::NoSolution) == 7);
 static_assert(static_cast<int>(solver::Technique::HiddenSingle) == 1);
 static_assert(static_cast<int>(solver::Technique::XYWing) == 13);
+static_assert(static_cast<int>(solver::Technique::ForcingChain) == 32);
 
 namespace {
 
@@ -28,6 +30,24 @@ int RevealCell(const solver::Candidates& candidates, int nCursorCell) {
         if (n < nFewest) nBest = i, nFewest = n;
     }
     return nBest;
+}
+
+SHintNode NodeWords(const solver::ChainNode& node) {
+    SHintNode words;
+    words.nDigit = node.digit;
+    words.cells.assign(node.cells.begin(), node.cells.begin() + node.nCells);
+    return words;
+}
+
+// What the sentences of the chains and the later techniques read besides the counts.
+void AddChainWords(const solver::Step& step, SHintWords& words) {
+    words.cells.assign(step.cells.begin(), step.cells.end());
+    words.nFirstPart = step.nFirstPart;
+    for (const solver::ChainLink& link : step.links)
+        words.links.push_back({NodeWords(link.from), NodeWords(link.to), link.bStrong});
+    for (const solver::Elimination& e : step.eliminations)
+        if (words.eliminatedCells.empty() || words.eliminatedCells.back() != e.cell)
+            words.eliminatedCells.push_back(e.cell);
 }
 
 }  // namespace
@@ -64,7 +84,7 @@ CHint FindHint(const solver::Grid& givens, const solver::Grid& board,
         hint.kind = HintKind::NoSolution;
         return hint;
     }
-    hint.step = solver::FindStep(candidates);
+    hint.step = solver::FindStep(candidates, solver::kMaxGrade, bOne);
     if (hint.step.technique != solver::Technique::None) {
         hint.kind = HintKind::Step;
         return hint;
@@ -115,6 +135,7 @@ std::string HintSentence(const CHint& hint) {
         words.nCell = step.nPlaceCell;
         words.nDigit = step.nPlaceDigit;
         for (const solver::Elimination& e : step.eliminations) words.wEliminated |= BitOf(e.digit);
+        AddChainWords(step, words);
     }
     return HintText(words);
 }

@@ -184,7 +184,7 @@ std::string StepText(const SHintWords& w) {
             return "【XYウィング】黄色の中心のマスがどちらの数字になっても、両翼のどちらかに " + gone +
                    " が入ります。両翼の両方から見えるマスには " + gone + " が入りません。" + strike;
         default:
-            return "";
+            return ChainStepText(w);
     }
 }
 

@@ -45,6 +45,19 @@ std::string GradeName(int nGrade);
 // difficulty of a puzzle with one.
 std::string SolutionsText(int nSolutions, int nGrade);
 
+// A candidate of a chain, or a group of cells standing together for one digit.
+struct SHintNode {
+    int nDigit = 0;
+    std::vector<int> cells;
+};
+
+// Strong: when `from` is false, `to` is true. Weak: when `from` is true, `to` is false.
+struct SHintLink {
+    SHintNode from;
+    SHintNode to;
+    bool bStrong = false;
+};
+
 // A hint as plain numbers, so that this table needs nothing of the solver: the kind (play/Hint.h's
 // HintKind), the technique of a step (solver::Technique), and what the step is about.
 struct SHintWords {
@@ -56,11 +69,22 @@ struct SHintWords {
     std::uint16_t wEliminated = 0;  // the digits it takes from other cells
     int nCells = 0;                 // how many cells the reasoning rests on
     std::vector<int> units;         // the units it rests on: rows 0..8, columns 9..17, blocks 18..26
+    // For the techniques beyond XY-Wing: the cells the reasoning rests on in the step's order (where they
+    // fall in two parts, the first nFirstPart are the first), the chain's links in order, and the cells that
+    // lose candidates.
+    std::vector<int> cells;
+    int nFirstPart = 0;
+    std::vector<SHintLink> links;
+    std::vector<int> eliminatedCells;
 };
 
 // The sentence shown beside the board: the technique's name, what the highlighted cells show and what the
 // next press of the key does.
 std::string HintText(const SHintWords& words);
+
+// The sentence of a step of the techniques beyond XY-Wing (chains, uniqueness, almost locked sets, Jellyfish,
+// forcing chains); "" for the others. Cells are named by row and column ("3行5列").
+std::string ChainStepText(const SHintWords& words);
 
 // The line under a hint in a game that would still set a best time: from now on it will not.
 std::string HintCostsRecordText();

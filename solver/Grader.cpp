@@ -33,4 +33,19 @@ int Grade(const Grid& puzzle, const std::atomic<bool>* pStop) {
     return nGrade != 0 ? nGrade : kMaxGrade;
 }
 
+int Rate(const Grid& puzzle, const std::atomic<bool>* pStop) {
+    const int count = CountSolutions(puzzle, 2, pStop);
+    if (count == kCancelled) return kCancelled;
+    if (count != 1) return 0;
+    Candidates board(puzzle);
+    int nRating = 0;
+    while (!board.IsSolved()) {
+        const Step step = FindStepUnchecked(board, kMaxGrade, true);
+        if (step.technique == Technique::None) return kBeyondLogic;
+        nRating = std::max(nRating, RatingOf(step));
+        ApplyStep(board, step);
+    }
+    return nRating;
+}
+
 }  // namespace solver

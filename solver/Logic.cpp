@@ -1,282 +1,148 @@
-// The techniques, each a search over the board for its first step. Each search reads the candidates only, so
-// that a step found is one a person can find on the same marks.
+// The candidates of a board, and the techniques in order from the easiest: each a search over the board
+// (LogicSearch.h) for its first step. Each search reads the candidates only, so that a step found is one a
+// person can find on the same marks.
 #include "solver/Logic.h"
 
 #include <bit>
 
-#include "solver/Bits.h"
+#include "solver/LogicSearch.h"
 #include "solver/Solver.h"
 
 namespace solver {
 
+namespace search {
+
 namespace {
 
-constexpr std::uint16_t kAll = 0x1FF;
+struct CellSets {
+    CellSet peers[kCells];
+    CellSet units[27];
+    CellSets() {
+        const Topology& t = GetTopology();
+        for (int c = 0; c < kCells; ++c)
+            for (std::uint8_t p : t.peers[c]) peers[c].Add(p);
+        for (int u = 0; u < 27; ++u)
+            for (std::uint8_t c : t.units[u]) units[u].Add(c);
+    }
+};
 
-std::uint16_t BitOf(int digit) {
-    return static_cast<std::uint16_t>(1u << (digit - 1));
+const CellSets& Sets() {
+    static const CellSets sets;
+    return sets;
 }
 
-int LowestDigit(std::uint16_t bits) {
-    return std::countr_zero(bits) + 1;
+}  // namespace
+
+const CellSet& PeersOf(int cell) {
+    return Sets().peers[cell];
 }
 
-bool InUnit(const Topology& t, int cell, int unit) {
-    const auto& of = t.unitsOf[cell];
-    return of[0] == unit || of[1] == unit || of[2] == unit;
+const CellSet& UnitCells(int unit) {
+    return Sets().units[unit];
 }
 
-bool ArePeers(int a, int b) {
-    return a != b &&
-           (a / 9 == b / 9 || a % 9 == b % 9 || ((a / 27) == (b / 27) && (a % 9) / 3 == (b % 9) / 3));
+CellSet SeeingAll(const CellSet& s) {
+    CellSet all{~std::uint64_t{0}, (std::uint64_t{1} << (kCells - 64)) - 1};
+    s.ForEach([&](int c) { all = all & PeersOf(c); });
+    return all.Without(s);
 }
 
-// The next k-combination of 0..n-1 in idx, in lexicographic order; false after the last.
-bool NextCombination(int* idx, int k, int n) {
-    int i = k - 1;
-    while (i >= 0 && idx[i] == n - k + i) --i;
-    if (i < 0) return false;
-    ++idx[i];
-    for (int j = i + 1; j < k; ++j) idx[j] = idx[j - 1] + 1;
-    return true;
+CellSet PlacesOf(const Candidates& b, int digit) {
+    CellSet places;
+    for (int c = 0; c < kCells; ++c)
+        if (b.Of(c) & BitOf(digit)) places.Add(c);
+    return places;
 }
 
-// The places of every digit in a unit (places[d - 1], a 9-bit mask of positions in the unit).
-void PlacesByDigit(const Candidates& b, const Topology& t, int u, std::uint16_t* places) {
-    for (int d = 0; d < 9; ++d) places[d] = 0;
-    for (int i = 0; i < 9; ++i)
-        for (std::uint16_t bits = b.Of(t.units[u][i]); bits; bits &= bits - 1)
-            places[std::countr_zero(bits)] |= static_cast<std::uint16_t>(1u << i);
-}
-
-std::uint16_t DigitsIn(const Candidates& b, const Topology& t, int u) {
-    std::uint16_t done = 0;
-    for (std::uint8_t c : t.units[u])
-        if (b.Digits()[c]) done |= BitOf(b.Digits()[c]);
-    return done;
-}
-
-Step Placement(Technique technique, int cell, int digit, int unit) {
-    Step step;
-    step.technique = technique;
-    step.cells = {static_cast<std::uint8_t>(cell)};
-    if (unit >= 0) step.units = {static_cast<std::uint8_t>(unit)};
-    step.digits = BitOf(digit);
-    step.nPlaceCell = cell;
-    step.nPlaceDigit = digit;
-    return step;
-}
-
-// Adds the eliminations of the digits in bits from cell, those it has.
 void Strike(const Candidates& b, int cell, std::uint16_t bits, std::vector<Elimination>& out) {
     for (std::uint16_t m = b.Of(cell) & bits; m; m &= m - 1)
         out.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(LowestDigit(m))});
 }
 
-// Boxes first, as people look, then rows and columns.
-bool HiddenSingle(const Candidates& b, const Topology& t, Step& step) {
-    for (int k = 0; k < 27; ++k) {
-        const int u = (k + 18) % 27;
-        std::uint16_t once = 0, twice = 0;
-        for (std::uint8_t c : t.units[u]) {
-            twice |= once & b.Of(c);
-            once |= b.Of(c);
-        }
-        const std::uint16_t hidden = once & ~twice;
-        if (!hidden) continue;
-        for (std::uint8_t c : t.units[u])
-            if (b.Of(c) & (hidden & -hidden)) {
-                step = Placement(Technique::HiddenSingle, c, LowestDigit(hidden), u);
-                return true;
-            }
-    }
-    return false;
-}
+}  // namespace search
 
-bool NakedSingle(const Candidates& b, Step& step) {
-    for (int c = 0; c < kCells; ++c)
-        if (SingleBit(b.Of(c))) {
-            step = Placement(Technique::NakedSingle, c, LowestDigit(b.Of(c)), -1);
-            return true;
-        }
-    return false;
-}
+using namespace search;
 
-// Pointing (from a box into a line) when bFromBox, otherwise box-line reduction (from a line into a box).
-bool LockedCandidates(const Candidates& b, const Topology& t, bool bFromBox, Step& step) {
-    for (int u = bFromBox ? 18 : 0; u < (bFromBox ? 27 : 18); ++u) {
-        std::uint16_t placesOf[9];
-        PlacesByDigit(b, t, u, placesOf);
-        for (int d = 1; d <= 9; ++d) {
-            const std::uint16_t places = placesOf[d - 1];
-            if (CountBits(places) < 2) continue;
-            const int first = t.units[u][std::countr_zero(places)];
-            for (std::uint8_t v : t.unitsOf[first]) {
-                if (v == u || (bFromBox ? v >= 18 : v < 18)) continue;
-                bool all = true;
-                for (std::uint16_t m = places; m; m &= m - 1)
-                    all &= InUnit(t, t.units[u][std::countr_zero(m)], v);
-                if (!all) continue;
-                std::vector<Elimination> out;
-                for (std::uint8_t c : t.units[v])
-                    if (!InUnit(t, c, u)) Strike(b, c, BitOf(d), out);
-                if (out.empty()) continue;
-                step.technique = bFromBox ? Technique::Pointing : Technique::BoxLine;
-                step.cells.clear();
-                for (std::uint16_t m = places; m; m &= m - 1)
-                    step.cells.push_back(t.units[u][std::countr_zero(m)]);
-                step.units = {static_cast<std::uint8_t>(u), v};
-                step.digits = BitOf(d);
-                step.eliminations = std::move(out);
-                return true;
-            }
-        }
-    }
-    return false;
-}
+namespace {
 
-// size cells of a unit whose candidates together are size digits.
-bool NakedSubset(const Candidates& b, const Topology& t, int size, Step& step) {
-    for (int u = 0; u < 27; ++u) {
-        int open[9], n = 0;
-        for (std::uint8_t c : t.units[u])
-            if (b.Digits()[c] == 0) open[n++] = c;
-        if (n <= size) continue;
-        int idx[4] = {0, 1, 2, 3};
-        do {
-            std::uint16_t uni = 0;
-            for (int i = 0; i < size; ++i) uni |= b.Of(open[idx[i]]);
-            if (CountBits(uni) != size) continue;
-            std::vector<Elimination> out;
-            for (int j = 0, i = 0; j < n; ++j) {
-                if (i < size && idx[i] == j)
-                    ++i;
-                else
-                    Strike(b, open[j], uni, out);
-            }
-            if (out.empty()) continue;
-            step.technique = static_cast<Technique>(static_cast<int>(Technique::NakedPair) + 2 * (size - 2));
-            step.cells.clear();
-            for (int i = 0; i < size; ++i) step.cells.push_back(static_cast<std::uint8_t>(open[idx[i]]));
-            step.units = {static_cast<std::uint8_t>(u)};
-            step.digits = uni;
-            step.eliminations = std::move(out);
-            return true;
-        } while (NextCombination(idx, size, n));
-    }
-    return false;
-}
-
-// size digits of a unit that have only the same size places.
-bool HiddenSubset(const Candidates& b, const Topology& t, int size, Step& step) {
-    for (int u = 0; u < 27; ++u) {
-        const std::uint16_t open = static_cast<std::uint16_t>(kAll & ~DigitsIn(b, t, u));
-        int digits[9], n = 0;
-        std::uint16_t places[9], placesOf[9];
-        PlacesByDigit(b, t, u, placesOf);
-        for (int d = 1; d <= 9; ++d)
-            if (open & BitOf(d)) places[n] = placesOf[d - 1], digits[n++] = d;
-        if (n <= size) continue;
-        int idx[4] = {0, 1, 2, 3};
-        do {
-            std::uint16_t where = 0, keep = 0;
-            for (int i = 0; i < size; ++i) {
-                where |= places[idx[i]];
-                keep |= BitOf(digits[idx[i]]);
-            }
-            if (CountBits(where) != size) continue;
-            std::vector<Elimination> out;
-            for (std::uint16_t m = where; m; m &= m - 1)
-                Strike(b, t.units[u][std::countr_zero(m)], static_cast<std::uint16_t>(kAll & ~keep), out);
-            if (out.empty()) continue;
-            step.technique = static_cast<Technique>(static_cast<int>(Technique::HiddenPair) + 2 * (size - 2));
-            step.cells.clear();
-            for (std::uint16_t m = where; m; m &= m - 1)
-                step.cells.push_back(t.units[u][std::countr_zero(m)]);
-            step.units = {static_cast<std::uint8_t>(u)};
-            step.digits = keep;
-            step.eliminations = std::move(out);
-            return true;
-        } while (NextCombination(idx, size, n));
-    }
-    return false;
-}
-
-// X-Wing (size 2) and Swordfish (size 3): a digit's places in size rows fall in size columns, or the other
-// way round.
-bool Fish(const Candidates& b, const Topology& t, int size, Step& step) {
-    for (int d = 1; d <= 9; ++d) {
-        for (int base = 0; base <= 9; base += 9) {
-            const int cover = 9 - base;
-            int lines[9], n = 0;
-            std::uint16_t places[9];
-            for (int i = 0; i < 9; ++i) {
-                std::uint16_t m = 0;
-                for (int j = 0; j < 9; ++j)
-                    if (b.Of(t.units[base + i][j]) & BitOf(d)) m |= static_cast<std::uint16_t>(1u << j);
-                const int count = CountBits(m);
-                if (count >= 2 && count <= size) lines[n] = i, places[n++] = m;
-            }
-            if (n < size) continue;
-            int idx[3] = {0, 1, 2};
-            do {
-                std::uint16_t uni = 0, rows = 0;
-                for (int i = 0; i < size; ++i) uni |= places[idx[i]], rows |= 1u << lines[idx[i]];
-                if (CountBits(uni) != size) continue;
-                std::vector<Elimination> out;
-                for (std::uint16_t m = uni; m; m &= m - 1)
-                    for (int j = 0; j < 9; ++j)
-                        if (!(rows & (1u << j)))
-                            Strike(b, t.units[cover + std::countr_zero(m)][j], BitOf(d), out);
-                if (out.empty()) continue;
-                step.technique = size == 2 ? Technique::XWing : Technique::Swordfish;
-                step.cells.clear();
-                step.units.clear();
-                for (int i = 0; i < size; ++i) {
-                    step.units.push_back(static_cast<std::uint8_t>(base + lines[idx[i]]));
-                    for (std::uint16_t m = places[idx[i]]; m; m &= m - 1)
-                        step.cells.push_back(t.units[base + lines[idx[i]]][std::countr_zero(m)]);
-                }
-                for (std::uint16_t m = uni; m; m &= m - 1)
-                    step.units.push_back(static_cast<std::uint8_t>(cover + std::countr_zero(m)));
-                step.digits = BitOf(d);
-                step.eliminations = std::move(out);
-                return true;
-            } while (NextCombination(idx, size, n));
-        }
-    }
-    return false;
-}
-
-// A pivot {x,y} whose peers {x,z} and {y,z} are the pincers: one of them is z, so whatever sees both is not.
-bool XYWing(const Candidates& b, const Topology& t, Step& step) {
-    for (int pivot = 0; pivot < kCells; ++pivot) {
-        const std::uint16_t xy = b.Of(pivot);
-        if (CountBits(xy) != 2) continue;
-        for (std::uint8_t a : t.peers[pivot]) {
-            const std::uint16_t xz = b.Of(a);
-            if (CountBits(xz) != 2 || !SingleBit(xz & xy)) continue;
-            const std::uint16_t z = xz & ~xy;
-            const std::uint16_t yz = static_cast<std::uint16_t>((xy & ~xz) | z);
-            for (std::uint8_t c : t.peers[pivot]) {
-                if (c == a || b.Of(c) != yz) continue;
-                std::vector<Elimination> out;
-                for (std::uint8_t p : t.peers[a])
-                    if (p != c && p != pivot && ArePeers(p, c)) Strike(b, p, z, out);
-                if (out.empty()) continue;
-                step.technique = Technique::XYWing;
-                step.cells = {static_cast<std::uint8_t>(pivot), a, c};
-                step.units.clear();
-                step.digits = static_cast<std::uint16_t>(xy | z);
-                step.eliminations = std::move(out);
-                return true;
-            }
-        }
-    }
-    return false;
+// Tenths added for a chain's length, as the known raters add them: nothing up to four links, then one more
+// each time the length passes 6, 8, 12, 16, 24, 32, 48...
+int LengthBonus(std::size_t nLinks) {
+    int bonus = 0;
+    for (std::size_t limit = 4; nLinks > limit; ++bonus)
+        limit = (bonus % 2 == 0) ? limit * 3 / 2 : limit * 4 / 3;
+    return bonus;
 }
 
 }  // namespace
+
+int RatingOf(const Step& step) {
+    switch (step.technique) {
+        case Technique::None:
+            return 0;
+        case Technique::HiddenSingle:
+            return !step.units.empty() && step.units[0] >= 18 ? 12 : 15;
+        case Technique::NakedSingle:
+            return 23;
+        case Technique::Pointing:
+            return 26;
+        case Technique::BoxLine:
+            return 28;
+        case Technique::NakedPair:
+            return 30;
+        case Technique::XWing:
+            return 32;
+        case Technique::HiddenPair:
+            return 34;
+        case Technique::NakedTriple:
+            return 36;
+        case Technique::Swordfish:
+            return 38;
+        case Technique::HiddenTriple:
+            return 40;
+        case Technique::XYWing:
+            return 42;
+        case Technique::XYZWing:
+        case Technique::WWing:
+            return 44;
+        case Technique::UniqueRectangle1:
+            return 45;
+        case Technique::UniqueRectangle2:
+        case Technique::UniqueRectangle4:
+            return 46;
+        case Technique::UniqueRectangle3:
+            return 47;
+        case Technique::NakedQuad:
+            return 50;
+        case Technique::Jellyfish:
+            return 52;
+        case Technique::HiddenQuad:
+            return 54;
+        case Technique::AlsXz:
+            return 55;
+        case Technique::BugPlusOne:
+            return 56;
+        case Technique::Skyscraper:
+            return 40;
+        case Technique::TwoStringKite:
+            return 41;
+        case Technique::TurbotFish:
+            return 42;
+        case Technique::RemotePair:
+            return 45 + LengthBonus(step.links.size());
+        case Technique::SimpleColouring:
+        case Technique::XChain:
+        case Technique::XYChain:
+            return 50 + LengthBonus(step.links.size());
+        case Technique::Aic:
+            return 60 + LengthBonus(step.links.size());
+        case Technique::GroupedAic:
+            return 65 + LengthBonus(step.links.size());
+        case Technique::ForcingChain:
+            return 80 + LengthBonus(step.links.size());
+    }
+    return 0;
+}
 
 int GradeOf(Technique technique) {
     switch (technique) {
@@ -300,11 +166,45 @@ int GradeOf(Technique technique) {
 }
 
 const char* TechniqueName(Technique technique) {
-    static const char* const kNames[kTechniques] = {
-        "None",        "HiddenSingle", "NakedSingle", "Pointing",   "BoxLine", "NakedPair", "HiddenPair",
-        "NakedTriple", "HiddenTriple", "NakedQuad",   "HiddenQuad", "XWing",   "Swordfish", "XYWing"};
+    static const char* const kNames[kTechniques] = {"None",
+                                                    "HiddenSingle",
+                                                    "NakedSingle",
+                                                    "Pointing",
+                                                    "BoxLine",
+                                                    "NakedPair",
+                                                    "HiddenPair",
+                                                    "NakedTriple",
+                                                    "HiddenTriple",
+                                                    "NakedQuad",
+                                                    "HiddenQuad",
+                                                    "XWing",
+                                                    "Swordfish",
+                                                    "XYWing",
+                                                    "Skyscraper",
+                                                    "TwoStringKite",
+                                                    "TurbotFish",
+                                                    "XChain",
+                                                    "SimpleColouring",
+                                                    "XYZWing",
+                                                    "WWing",
+                                                    "RemotePair",
+                                                    "XYChain",
+                                                    "UniqueRectangle1",
+                                                    "UniqueRectangle2",
+                                                    "UniqueRectangle3",
+                                                    "UniqueRectangle4",
+                                                    "BugPlusOne",
+                                                    "AlsXz",
+                                                    "Aic",
+                                                    "GroupedAic",
+                                                    "Jellyfish",
+                                                    "ForcingChain"};
     const int i = static_cast<int>(technique);
     return i >= 0 && i < kTechniques ? kNames[i] : "";
+}
+
+bool IsUniquenessTechnique(Technique technique) {
+    return technique >= Technique::UniqueRectangle1 && technique <= Technique::BugPlusOne;
 }
 
 Candidates::Candidates(const Grid& grid) : m_grid(grid) {
@@ -353,65 +253,92 @@ bool Candidates::Remove(int cell, int digit) {
     return true;
 }
 
-Step FindStep(const Candidates& board, int nMaxGrade) {
-    return board.Contradicts() ? Step{} : FindStepUnchecked(board, nMaxGrade);
+Step FindStep(const Candidates& board, int nMaxGrade, bool bUnique) {
+    return board.Contradicts() ? Step{} : FindStepUnchecked(board, nMaxGrade, bUnique);
 }
 
-Step FindStepOf(const Candidates& board, Technique technique) {
+Step FindStepOf(const Candidates& board, Technique technique, bool bUnique) {
     Step step;
-    const Topology& t = GetTopology();
     switch (technique) {
         case Technique::None:
             break;
         case Technique::HiddenSingle:
-            HiddenSingle(board, t, step);
+            HiddenSingle(board, step);
             break;
         case Technique::NakedSingle:
             NakedSingle(board, step);
             break;
         case Technique::Pointing:
-            LockedCandidates(board, t, true, step);
-            break;
         case Technique::BoxLine:
-            LockedCandidates(board, t, false, step);
+            LockedCandidates(board, technique == Technique::Pointing, step);
             break;
         case Technique::NakedPair:
-            NakedSubset(board, t, 2, step);
+        case Technique::NakedTriple:
+        case Technique::NakedQuad:
+            NakedSubset(board, 2 + (static_cast<int>(technique) - static_cast<int>(Technique::NakedPair)) / 2,
+                        step);
             break;
         case Technique::HiddenPair:
-            HiddenSubset(board, t, 2, step);
-            break;
-        case Technique::NakedTriple:
-            NakedSubset(board, t, 3, step);
-            break;
         case Technique::HiddenTriple:
-            HiddenSubset(board, t, 3, step);
-            break;
-        case Technique::NakedQuad:
-            NakedSubset(board, t, 4, step);
-            break;
         case Technique::HiddenQuad:
-            HiddenSubset(board, t, 4, step);
+            HiddenSubset(
+                board, 2 + (static_cast<int>(technique) - static_cast<int>(Technique::HiddenPair)) / 2, step);
             break;
         case Technique::XWing:
-            Fish(board, t, 2, step);
+            Fish(board, 2, step);
             break;
         case Technique::Swordfish:
-            Fish(board, t, 3, step);
+            Fish(board, 3, step);
+            break;
+        case Technique::Jellyfish:
+            Fish(board, 4, step);
             break;
         case Technique::XYWing:
-            XYWing(board, t, step);
+            XYWing(board, step);
+            break;
+        case Technique::Skyscraper:
+        case Technique::TwoStringKite:
+        case Technique::TurbotFish:
+            TurbotFamily(board, technique, step);
+            break;
+        case Technique::SimpleColouring:
+            SimpleColouring(board, step);
+            break;
+        case Technique::XYZWing:
+            XYZWing(board, step);
+            break;
+        case Technique::WWing:
+            WWing(board, step);
+            break;
+        case Technique::XChain:
+        case Technique::RemotePair:
+        case Technique::XYChain:
+        case Technique::Aic:
+        case Technique::GroupedAic:
+            Chain(board, technique, step);
+            break;
+        case Technique::UniqueRectangle1:
+        case Technique::UniqueRectangle2:
+        case Technique::UniqueRectangle3:
+        case Technique::UniqueRectangle4:
+        case Technique::BugPlusOne:
+            if (bUnique) Uniqueness(board, technique, step);
+            break;
+        case Technique::AlsXz:
+            AlsXz(board, step);
+            break;
+        case Technique::ForcingChain:
+            ForcingChain(board, step);
             break;
     }
     return step;
 }
 
-Step FindStepUnchecked(const Candidates& board, int nMaxGrade) {
+Step FindStepUnchecked(const Candidates& board, int nMaxGrade, bool bUnique) {
     if (board.IsSolved()) return {};
-    for (int i = 1; i < kTechniques; ++i) {
-        const Technique technique = static_cast<Technique>(i);
+    for (const Technique technique : kSearchOrder) {
         if (GradeOf(technique) > nMaxGrade) break;
-        Step step = FindStepOf(board, technique);
+        Step step = FindStepOf(board, technique, bUnique);
         if (step.technique != Technique::None) return step;
     }
     return {};

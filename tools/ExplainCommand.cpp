@@ -1,6 +1,7 @@
 // pelumo_puzzle explain over the logical engine.
 #include "tools/ExplainCommand.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -14,7 +15,29 @@ std::string CellName(int cell) {
     return "r" + std::to_string(cell / 9 + 1) + "c" + std::to_string(cell % 9 + 1);
 }
 
+// "(5)r1c2", a group "(5)r1c12" or "(5)r12c3".
+std::string NodeName(const solver::ChainNode& node) {
+    std::string name = "(" + std::to_string(node.digit) + ")";
+    if (node.nCells == 1) return name + CellName(node.cells[0]);
+    const bool bRow = node.cells[0] / 9 == node.cells[1] / 9;
+    name += "r";
+    for (int i = 0; i < (bRow ? 1 : node.nCells); ++i) name += std::to_string(node.cells[i] / 9 + 1);
+    name += "c";
+    for (int i = 0; i < (bRow ? node.nCells : 1); ++i) name += std::to_string(node.cells[i] % 9 + 1);
+    return name;
+}
+
 }  // namespace
+
+std::string FormatChain(const std::vector<solver::ChainLink>& links) {
+    std::string text;
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        if (i == 0 || !(links[i].from == links[i - 1].to))
+            text += (i == 0 ? "" : " ; ") + NodeName(links[i].from);
+        text += (links[i].bStrong ? "=" : "-") + NodeName(links[i].to);
+    }
+    return text;
+}
 
 std::string FormatStep(const solver::Step& step) {
     std::string line = solver::TechniqueName(step.technique);
@@ -27,7 +50,13 @@ std::string FormatStep(const solver::Step& step) {
         line += ' ' + CellName(step.nPlaceCell) + '=' + std::to_string(step.nPlaceDigit);
     for (const solver::Elimination& e : step.eliminations)
         line += ' ' + CellName(e.cell) + '-' + std::to_string(e.digit);
+    if (!step.links.empty()) line += " ; " + FormatChain(step.links);
     return line;
+}
+
+std::string FormatRating(int nRating) {
+    if (nRating >= solver::kBeyondLogic) return "beyond";
+    return std::to_string(nRating / 10) + "." + std::to_string(nRating % 10);
 }
 
 int ExplainPuzzles(std::istream& in, std::ostream& out, std::ostream& err) {
@@ -35,20 +64,25 @@ int ExplainPuzzles(std::istream& in, std::ostream& out, std::ostream& err) {
     solver::Grid puzzle;
     while (lines.Next(puzzle)) {
         solver::Candidates board(puzzle);
-        for (solver::Step step = solver::FindStep(board); step.technique != solver::Technique::None;
-             step = solver::FindStep(board)) {
+        const int count = solver::CountSolutions(puzzle, 2);
+        int nRating = 0;
+        for (solver::Step step = solver::FindStep(board, solver::kMaxGrade, count == 1);
+             step.technique != solver::Technique::None;
+             step = solver::FindStep(board, solver::kMaxGrade, count == 1)) {
             out << FormatStep(step) << '\n';
+            nRating = std::max(nRating, solver::RatingOf(step));
             solver::ApplyStep(board, step);
         }
         if (!board.IsSolved()) {
-            const int count = solver::CountSolutions(puzzle, 2);
             out << "stuck: "
                 << (count == 0   ? "no solution"
                     : count == 1 ? "beyond these techniques"
                                  : "more than one solution")
                 << '\n';
         }
-        out << "grade " << solver::Grade(puzzle) << "\n\n";
+        out << "grade " << solver::Grade(puzzle);
+        if (count == 1) out << " rating " << FormatRating(board.IsSolved() ? nRating : solver::kBeyondLogic);
+        out << "\n\n";
     }
     return lines.Status();
 }

@@ -11,6 +11,7 @@
 #include "solver/Solver.h"
 #include "storage/StageBank.h"
 #include "tools/ExplainCommand.h"
+#include "tools/MinimalPuzzles.h"
 #include "tools/PuzzleLines.h"
 
 namespace {
@@ -18,9 +19,12 @@ namespace {
 constexpr const char* kUsage =
     "usage: pelumo_puzzle count | solve | grade   (one puzzle per line on standard input: 81 characters,\n"
     "                                             1 to 9 for a given, 0 or . for an empty cell)\n"
+    "       pelumo_puzzle grade --rating          (the grade, then the rating of the hardest step: 4.2,\n"
+    "                                             or beyond when no technique finishes it)\n"
     "       pelumo_puzzle explain                 (each puzzle's logical steps, one a line, then its grade)\n"
     "       pelumo_puzzle deal [--classic] [--shuffle] [--data DIR] STAGE LEVEL SEED\n"
-    "                                             (STAGE 1 to 10, LEVEL 1 to 5)\n";
+    "                                             (STAGE 1 to 10, LEVEL 1 to 5)\n"
+    "       pelumo_puzzle minimal COUNT SEED      (COUNT random minimal puzzles with one solution)\n";
 
 int WriteFailed(std::ostream& err) {
     err << "pelumo_puzzle: cannot write to standard output\n";
@@ -97,13 +101,27 @@ int Deal(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     return 0;
 }
 
+int Minimal(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    unsigned long long count = 0, seed = 0;
+    if (args.size() != 3 || !ParseNumber(args[1], 100000, count) ||
+        !ParseNumber(args[2], 0xFFFFFFFFull, seed)) {
+        err << "pelumo_puzzle: minimal needs COUNT (0 to 100000) and SEED (0 to 4294967295)\n" << kUsage;
+        return 2;
+    }
+    for (const solver::Grid& puzzle :
+         RandomMinimalPuzzles(static_cast<int>(count), static_cast<std::uint32_t>(seed)))
+        if (!(out << solver::FormatGrid(puzzle) << '\n')) return WriteFailed(err);
+    return 0;
+}
+
 }  // namespace
 
 int RunPuzzleCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                      std::ostream& err, const std::string& dataDir) {
     const std::string command = args.empty() ? "" : args[0];
+    const bool bRating = command == "grade" && args.size() == 2 && args[1] == "--rating";
     if ((command == "count" || command == "solve" || command == "grade" || command == "explain") &&
-        args.size() > 1) {
+        args.size() > 1 && !bRating) {
         err << "pelumo_puzzle: " << command << " takes no arguments: \"" << args[1] << "\"\n" << kUsage;
         return 2;
     }
@@ -116,10 +134,17 @@ int RunPuzzleCommand(const std::vector<std::string>& args, std::istream& in, std
             solver::Grid solution;
             return solver::Solve(p, solution) ? solver::FormatGrid(solution) : std::string("none");
         });
+    } else if (command == "grade" && bRating) {
+        status = ForEachPuzzle(in, out, err, [](const solver::Grid& p) {
+            const int nRating = solver::Rate(p);
+            return std::to_string(solver::Grade(p)) + " " + FormatRating(nRating);
+        });
     } else if (command == "grade") {
         status = ForEachPuzzle(in, out, err, [](const solver::Grid& p) { return solver::Grade(p); });
     } else if (command == "explain") {
         status = ExplainPuzzles(in, out, err);
+    } else if (command == "minimal") {
+        status = Minimal(args, out, err);
     } else if (command == "deal") {
         status = Deal(args, out, err, dataDir);
     } else {

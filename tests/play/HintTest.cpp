@@ -121,6 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{"XYWing",
                  "1...4.9.76...5...4.459.....31....87....7...4.8.....6......75.......1..8...8...53.",
                  solver::Technique::XYWing},
+        HintCase{"UniqueRectangle",
+                 "...92......68.3...19..7...623..4.1....1...7....8.3..297...8..91...5.72......64...",
+                 solver::Technique::UniqueRectangle1},
+        HintCase{"ForcingChain",
+                 ".....1.58...54....3....8.4..4......21..3.4...9.812...52.74..9......8.....1...5.7.",
+                 solver::Technique::ForcingChain},
         // Beyond every technique the hints know: logic stops, and cells are revealed.
         HintCase{"BeyondLogic",
                  "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..",

@@ -89,3 +89,75 @@ TEST(Strings, HintsAreWordedForEveryTechniqueAndKind) {
 }
 
 }  // namespace
+
+namespace {
+
+SHintNode Node(int digit, std::vector<int> cells) {
+    return {digit, std::move(cells)};
+}
+
+// The techniques beyond XY-Wing: each sentence names its technique (no two alike), the cells by row and
+// column and the digits, and ends with what the next press does.
+TEST(Strings, LaterTechniquesNameTheirCellsByRowAndColumn) {
+    std::set<std::string> names;
+    for (int technique = 14; technique <= 32; ++technique) {
+        SHintWords words;
+        words.nKind = 4;
+        words.nTechnique = technique;
+        words.wDigits = technique == 32 ? (1u << 4) | (1u << 6) : (1u << 4) | (1u << 6);
+        words.wEliminated = 1u << 4;
+        words.nCells = 6;
+        words.cells = {0, 4, 36, 40, 8, 44};
+        words.nFirstPart = 2;
+        words.units = {0};
+        words.links = {{Node(5, {0}), Node(5, {4}), true},
+                       {Node(5, {4}), Node(5, {40}), false},
+                       {Node(5, {40}), Node(5, {36}), true}};
+        words.eliminatedCells = {27};
+        if (technique == 27) words.nCell = 40, words.nDigit = 7;
+        const std::string text = HintText(words);
+        SCOPED_TRACE(text);
+        ASSERT_EQ(text.rfind("【", 0), 0u);
+        names.insert(text.substr(0, text.find("】")));
+        EXPECT_NE(text.find(technique == 27 ? " 7 " : " 5"), std::string::npos);
+        EXPECT_NE(text.find("行"), std::string::npos);
+        EXPECT_NE(text.find("もう一度 H"), std::string::npos);
+        EXPECT_EQ(text.find("0行"), std::string::npos);
+    }
+    EXPECT_EQ(names.size(), 19u);
+}
+
+// A chain is walked link by link from its first candidate being false; groups are named by their line.
+TEST(Strings, ChainsAreWalkedInWords) {
+    SHintWords words;
+    words.nKind = 4;
+    words.nTechnique = 17;  // X-chain
+    words.wDigits = 1u << 4;
+    words.wEliminated = 1u << 4;
+    words.links = {{Node(5, {0}), Node(5, {4}), true},
+                   {Node(5, {4}), Node(5, {40}), false},
+                   {Node(5, {40}), Node(5, {37, 38}), true}};
+    EXPECT_EQ(HintText(words),
+              "【Xチェーン】数字 5 だけでつないだ鎖です。1行1列に 5 が入らないとすると、1行5列に 5 が入り、"
+              "5行5列には 5 が入らず、5行2・3列のどこかに 5 が入ります。つまり1行1列の 5 と5行2・3列の 5 "
+              "の少なくとも一方は正しいので、両方から見える赤い候補は消せます。\nもう一度 H "
+              "で赤い候補を消します。");
+    // A forcing chain from a cell: each digit's branch, then what all of them agree on.
+    words.nTechnique = 32;
+    words.wDigits = (1u << 0) | (1u << 1);
+    words.cells = {0};
+    words.nCell = 80;
+    words.nDigit = 9;
+    words.links = {{Node(1, {0}), Node(1, {8}), false},
+                   {Node(1, {8}), Node(9, {80}), true},
+                   {Node(2, {0}), Node(9, {72}), false},
+                   {Node(9, {72}), Node(9, {80}), true}};
+    EXPECT_EQ(
+        HintText(words),
+        "【フォーシングチェーン】1行1列に入りうる数字は 1・2 です。1行1列が 1 なら、1行9列には 1 が入らず、"
+        "9行9列に 9 が入ります。1行1列が 2 なら、9行1列には 9 が入らず、9行9列に 9 "
+        "が入ります。どの場合も9行9列には 9 "
+        "が入ります。\nもう一度 H で 9 を入れます。");
+}
+
+}  // namespace

@@ -97,7 +97,7 @@ TEST(PuzzleTool, ExplainsTheLogicalPathThenTheGrade) {
     const std::string graded =
         ".2.......3.5.62..9.68...3...5..........64.8.2..47..9....3.....1.....6...17.43....";
     const std::string beyond =
-        "....7..2.8.......6.1.2.5...9.54....8.........3....85.1...3.2.8.4.......9.7..6....";
+        "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..";
     const std::string two = WithBlanks(kSolved, {57, 62, 66, 71});
     const Result r = RunTool({"explain"}, graded + "\nnonsense\n" + beyond + "\n" + two + "\n");
     EXPECT_EQ(r.status, 2);
@@ -120,7 +120,7 @@ TEST(PuzzleTool, ExplainsTheLogicalPathThenTheGrade) {
     solver::Grid solution;
     ASSERT_TRUE(solver::Solve(board, solution));
     const std::vector<std::string>& steps = puzzles[0];
-    ASSERT_EQ(steps.back(), "grade 4");
+    ASSERT_EQ(steps.back(), "grade 4 rating 3.6");
     bool subset = false;
     for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
         std::istringstream words(steps[i]);
@@ -130,7 +130,7 @@ TEST(PuzzleTool, ExplainsTheLogicalPathThenTheGrade) {
         while (words >> word && word != "=>")
             EXPECT_TRUE(word.size() == 4 && word[0] == 'r' && word[2] == 'c') << word;
         int effects = 0;
-        while (words >> word) {
+        while (words >> word && word != ";") {
             ASSERT_EQ(word.size(), 6u) << steps[i];
             const int cell = (word[1] - '1') * 9 + (word[3] - '1'), digit = word[5] - '0';
             if (word[4] == '=') {
@@ -147,11 +147,60 @@ TEST(PuzzleTool, ExplainsTheLogicalPathThenTheGrade) {
     EXPECT_TRUE(subset);
     EXPECT_EQ(board, solution);
 
-    EXPECT_EQ(puzzles[1].front(), "Pointing 6 r1c4 r1c6 => r1c1-6 r1c2-6 r1c3-6");
+    EXPECT_EQ(puzzles[1].size(), 2u);
     EXPECT_EQ(puzzles[1].end()[-2], "stuck: beyond these techniques");
-    EXPECT_EQ(puzzles[1].back(), "grade 5");
+    EXPECT_EQ(puzzles[1].back(), "grade 5 rating beyond");
     EXPECT_EQ(puzzles[2].end()[-2], "stuck: more than one solution");
     EXPECT_EQ(puzzles[2].back(), "grade 0");
+}
+
+// A chain's step carries its links after " ; ", and grade --rating answers the grade and the hardest step's
+// rating; minimal deals the same random minimal puzzles for the same seed.
+TEST(PuzzleTool, ChainsRatingsAndMinimalPuzzles) {
+    const std::string kite =
+        "..53.....8......2..7..1.5..4....53...1..7...6..32...8..6.5....9..4....3......97..";
+    const Result explained = RunTool({"explain"}, kite + "\n");
+    EXPECT_NE(
+        explained.out.find("TwoStringKite 5 r6c2 r6c9 r5c8 r9c8 => r9c2-5 ; (5)r6c2=(5)r6c9-(5)r5c8=(5)r9c8"),
+        std::string::npos)
+        << explained.out;
+    const std::string graded =
+        ".2.......3.5.62..9.68...3...5..........64.8.2..47..9....3.....1.....6...17.43....";
+    const std::string chains =
+        "...3.2.9......7..6..2....353.59..1.7..4.7........15....2.6.9..3.6....94.9.......2";
+    const Result rated = RunTool({"grade", "--rating"}, graded + "\n" + kite + "\n" + chains + "\n" +
+                                                            WithBlanks(kSolved, {57, 62, 66, 71}) + "\n");
+    EXPECT_EQ(rated.status, 0);
+    std::istringstream lines(rated.out);
+    std::string line;
+    std::vector<std::string> answers;
+    while (std::getline(lines, line)) answers.push_back(line);
+    ASSERT_EQ(answers.size(), 4u) << rated.out;
+    EXPECT_EQ(answers[0], "4 3.6");
+    EXPECT_EQ(answers[1], "5 beyond");
+    EXPECT_TRUE(answers[2].starts_with("5 ") && answers[2] != "5 beyond") << answers[2];
+    EXPECT_EQ(answers[3], "0 0.0");
+    EXPECT_EQ(RunTool({"grade", "--fast"}).status, 2);
+
+    const Result first = RunTool({"minimal", "3", "42"});
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(first.out, RunTool({"minimal", "3", "42"}).out);
+    std::istringstream dealt(first.out);
+    int n = 0;
+    while (std::getline(dealt, line)) {
+        solver::Grid puzzle;
+        ASSERT_TRUE(solver::ParseGrid(line, puzzle)) << line;
+        EXPECT_EQ(solver::CountSolutions(puzzle), 1);
+        for (int c = 0; c < 81; ++c) {  // taking any given away leaves several solutions
+            if (puzzle[c] == 0) continue;
+            solver::Grid fewer = puzzle;
+            fewer[c] = 0;
+            EXPECT_EQ(solver::CountSolutions(fewer), 2) << line << " " << c;
+        }
+        ++n;
+    }
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(RunTool({"minimal", "3"}).status, 2);
 }
 
 // Every command reads its lines through one bounded reader: a line longer than 4096 bytes is named and

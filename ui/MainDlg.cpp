@@ -9,10 +9,12 @@
 
 #include "platform/FileError.h"
 #include "res/Strings.h"
+#include "res/WindowWords.h"
 #include "storage/ProfileFile.h"
 #include "storage/RecordStore.h"
 #include "storage/StageBank.h"
 #include "ui/Accessible.h"
+#include "ui/KeyTable.h"
 #include "ui/NumberPad.h"
 #include "ui/Prompts.h"
 #include "ui/Resources.h"
@@ -34,6 +36,11 @@ struct ControlRule {
 };
 
 constexpr int kBothBoardModes = -1;
+
+// A menu item that names its key, as the key table names it.
+QString MenuText(const char* text, const std::string& key) {
+    return QString::fromUtf8(text) + QLatin1Char('\t') + QString::fromStdString(key);
+}
 
 // Which controls are enabled and shown, by screen mode and by whether a game runs.
 constexpr ControlRule kControlTable[] = {
@@ -146,7 +153,8 @@ void CMainDlg::OnTimer(unsigned nIDEvent) {
 
 void CMainDlg::ShowElapsedTime() {
     const int nSeconds = m_midEnd.ReadClock();
-    static_cast<QLabel*>(GetDlgItem(IDC_TIME))->setText(QStringLiteral("%1 秒").arg(nSeconds));
+    static_cast<QLabel*>(GetDlgItem(IDC_TIME))
+        ->setText(QString::number(nSeconds) + QString::fromUtf8(words::kSeconds));
 }
 
 void CMainDlg::UpdateControls() {
@@ -203,13 +211,13 @@ void CMainDlg::LoadStageBank() {
         else
             refused += "\n" + path + "\n" + FileErrorText(error);
     }
-    if (!missing.empty()) prompts::MessageBox(this, "ステージファイルが見つかりません:" + missing);
-    if (!refused.empty()) prompts::MessageBox(this, "ステージファイルを読み込めませんでした:" + refused);
+    if (!missing.empty()) prompts::MessageBox(this, std::string(words::kStageMissing) + missing);
+    if (!refused.empty()) prompts::MessageBox(this, std::string(words::kStageRefused) + refused);
 }
 
 std::string CMainDlg::StageFailureText(const std::string& strPath, platform::FileError nError) {
-    if (nError == platform::FileError::Missing) return "ステージファイルが見つかりません:\n" + strPath;
-    return "ステージファイルを読み込めませんでした:\n" + strPath + "\n" + FileErrorText(nError);
+    if (nError == platform::FileError::Missing) return std::string(words::kStageMissing) + "\n" + strPath;
+    return std::string(words::kStageRefused) + "\n" + strPath + "\n" + FileErrorText(nError);
 }
 
 void CMainDlg::OnTitleCreate() {
@@ -239,9 +247,9 @@ void CMainDlg::SaveOptions() {
         m_bOptionsUnsaved = !SaveDealOptions(m_dealOptions, failure);
     }
     if (m_bOptionsUnsaved)
-        prompts::MessageBox(this, "設定を保存できませんでした。\n" +
-                                      FileFailureText(failure.strPath, failure.nError) +
-                                      "\n終了するときにもう一度保存します。");
+        prompts::MessageBox(this, std::string(words::kOptionsNotSaved) + "\n" +
+                                      FileFailureText(failure.strPath, failure.nError) + "\n" +
+                                      words::kOptionsSavedAtExit);
 }
 
 void CMainDlg::OnSysCommand(unsigned nID) {
@@ -256,10 +264,11 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
     const std::string text = LoadResourceString(IDS_ABOUTBOX);
     QMenu menu(this);
     if (m_midEnd.TakesInput()) {
-        QAction* hint = menu.addAction(QStringLiteral("ヒント\tH"));
+        QAction* hint = menu.addAction(MenuText(words::kMenuHint, KeyLabel(Action::Hint)));
         hint->setObjectName(QStringLiteral("hintAction"));
         connect(hint, &QAction::triggered, this, [this] { PerformAction(Action::Hint); });
-        QAction* candidates = menu.addAction(QStringLiteral("候補をメモに書く\tC"));
+        QAction* candidates =
+            menu.addAction(MenuText(words::kMenuCandidates, KeyLabel(Action::FillCandidates)));
         candidates->setObjectName(QStringLiteral("candidatesAction"));
         connect(candidates, &QAction::triggered, this, [this] { PerformAction(Action::FillCandidates); });
         menu.addSeparator();
@@ -267,27 +276,28 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
     if (m_nMode == kCreateMode) {
         // Each item names its key where the key works.
         QAction* examine =
-            menu.addAction(m_midEnd.TakesKeys() && !m_midEnd.IsPaused() ? QStringLiteral("解を調べる\tK")
-                                                                        : QStringLiteral("解を調べる"));
+            menu.addAction(m_midEnd.TakesKeys() && !m_midEnd.IsPaused()
+                               ? MenuText(words::kMenuExamine, KeyLabel(WindowCommand::Examine))
+                               : QString::fromUtf8(words::kMenuExamine));
         connect(examine, &QAction::triggered, this, [this] { OnExamine(); });
-        QAction* fresh = menu.addAction(QStringLiteral("新規\tCtrl+N"));
+        QAction* fresh = menu.addAction(MenuText(words::kMenuNewBoard, KeyLabel(WindowCommand::NewBoard)));
         fresh->setObjectName(QStringLiteral("newBoardAction"));
         connect(fresh, &QAction::triggered, this, &CMainDlg::OnNewBoard);
-        QAction* play = menu.addAction(QStringLiteral("この盤面で遊ぶ\tF5"));
+        QAction* play = menu.addAction(MenuText(words::kMenuPlayBoard, KeyLabel(WindowCommand::PlayBoard)));
         play->setObjectName(QStringLiteral("playBoardAction"));
         connect(play, &QAction::triggered, this, &CMainDlg::OnPlayBoard);
     }
     if (m_nMode == kPlayMode && m_midEnd.IsRunning()) {
-        QAction* restart = menu.addAction(QStringLiteral("最初からやり直す"));
+        QAction* restart = menu.addAction(QString::fromUtf8(words::kMenuRestart));
         restart->setObjectName(QStringLiteral("restartAction"));
         connect(restart, &QAction::triggered, this, &CMainDlg::OnRestartGame);
     }
     if (m_nMode != kCreateMode && !m_midEnd.IsRunning() && m_midEnd.HasKeptGame()) {
-        QAction* resume = menu.addAction(QStringLiteral("前回の続き"));
+        QAction* resume = menu.addAction(QString::fromUtf8(words::kMenuResume));
         resume->setObjectName(QStringLiteral("resumeAction"));
         connect(resume, &QAction::triggered, this, [this] { OfferSavedGame(false); });
     }
-    QAction* print = menu.addAction(QStringLiteral("印刷・PDF..."));
+    QAction* print = menu.addAction(QString::fromUtf8(words::kMenuPrint));
     print->setObjectName(QStringLiteral("printAction"));
     connect(print, &QAction::triggered, this, &CMainDlg::OnPrint);
     if (!text.empty()) {
@@ -296,8 +306,9 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
         connect(version, &QAction::triggered, this, [this] { OnSysCommand(IDM_VERSIONINFO); });
     }
     // F1 is named only where the key works: the board's key gate swallows it elsewhere.
-    QAction* help = menu.addAction(m_midEnd.TakesKeys() ? QStringLiteral("ヘルプ(&H)\tF1")
-                                                        : QStringLiteral("ヘルプ(&H)"));
+    QAction* help =
+        menu.addAction(m_midEnd.TakesKeys() ? MenuText(words::kMenuHelp, KeyLabel(WindowCommand::Help))
+                                            : QString::fromUtf8(words::kMenuHelp));
     help->setObjectName(QStringLiteral("helpAction"));
     connect(help, &QAction::triggered, this, &CMainDlg::ShowHelp);
     menu.exec(event->globalPos());

@@ -126,6 +126,10 @@ private:
     void OnPaint();
     void UpdateRecordsText();
     void DrawBoard(CDC* pDC, const CBoardView& view);
+    // One block's cells: shade, frame and digit or marks, each where the view says.
+    void DrawBlock(CDC* pDC, CRect rcBlock, int bx, int by, const CBoardView& view);
+    // The board's column (row) of cell nCell of block column (row) nBlock.
+    static int GetBoardCoord(int nBlock, int nCell) { return nBlock * CBlock::GetSize() + nCell; }
     void DrawCellFrame(CDC* pDC, CRect rcCell, bool bCursor, bool bConflict);
     void DrawCellDigit(CDC* pDC, const CBoardGeometry& geometry, int x, int y, const CCellView& cell,
                        COLORREF crBack = 0x00FAFAFA);
@@ -136,7 +140,9 @@ private:
     void DrawHint(CDC* pDC, const std::string& strText);
 
     // Keys.
-    bool PreTranslateKey(QKeyEvent* event);
+    // Every key press of the window, before the focused control sees it (the event filter hands it here):
+    // true when it was handled and goes no further.
+    bool PreTranslateMessage(QKeyEvent* event);
     // The digit 1..9 of a key of the main keyboard's top row, found by the physical key; 0 for other keys.
     static int GetDigitKey(const QKeyEvent* event);
     // An action of the mid-end, from a key, the number pad or a click, and what it repaints.

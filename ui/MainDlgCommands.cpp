@@ -1,6 +1,7 @@
 // The commands of create mode and play mode: save, load, check, start, stop and the radio groups.
 #include "platform/FileError.h"
 #include "res/Strings.h"
+#include "res/WindowWords.h"
 #include "storage/RecordStore.h"
 #include "storage/StageBank.h"
 #include "ui/MainDlg.h"
@@ -12,19 +13,19 @@ void CMainDlg::OnSave() {
     if (!path) return;
     const platform::FileError error = m_midEnd.SavePuzzle(*path);
     if (error != platform::FileError::None) {
-        prompts::MessageBox(this, "ファイルに保存できませんでした。\n" + *path + "\n" + FileErrorText(error));
+        prompts::MessageBox(this,
+                            std::string(words::kSaveFailed) + "\n" + *path + "\n" + FileErrorText(error));
     }
 }
 
 void CMainDlg::OnLoad() {
-    if (m_midEnd.HasUnsavedEdits() &&
-        !prompts::AskYesNo(this, "保存していない変更があります。読み込みますか?"))
-        return;
+    if (m_midEnd.HasUnsavedEdits() && !prompts::AskYesNo(this, words::kAskLoadOverUnsaved)) return;
     const std::optional<std::string> path = prompts::AskFileName(this, false);
     if (!path) return;
     const platform::FileError error = m_midEnd.LoadPuzzle(*path);
     if (error != platform::FileError::None) {
-        prompts::MessageBox(this, "ファイルを読み込めませんでした。\n" + *path + "\n" + FileErrorText(error));
+        prompts::MessageBox(this,
+                            std::string(words::kLoadFailed) + "\n" + *path + "\n" + FileErrorText(error));
         return;
     }
     CloseNumberPad();
@@ -38,7 +39,7 @@ void CMainDlg::OnCheck() {
 
 void CMainDlg::OnGameStart() {
     if (m_midEnd.IsRunning()) {
-        prompts::MessageBox(this, "ゲーム中です");
+        prompts::MessageBox(this, words::kGameRunning);
         return;
     }
     if (m_midEnd.IsBusy()) return;  // the last Start's thread has not set its flag yet

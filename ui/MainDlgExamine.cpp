@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "res/Strings.h"
+#include "res/WindowWords.h"
 #include "ui/MainDlg.h"
 #include "ui/Prompts.h"
 #include "ui/Question.h"
@@ -37,9 +38,7 @@ void CMainDlg::ShowVerdict(const CExamineResult& result) {
 
 void CMainDlg::OnNewBoard() {
     if (m_nMode != kCreateMode) return;
-    if (m_midEnd.HasUnsavedEdits() &&
-        !prompts::AskYesNo(this, "保存していない変更があります。新しい盤面にしますか?"))
-        return;
+    if (m_midEnd.HasUnsavedEdits() && !prompts::AskYesNo(this, words::kAskNewOverUnsaved)) return;
     CloseNumberPad();
     m_midEnd.NewBoard();
     update();
@@ -55,7 +54,7 @@ void CMainDlg::OnPlayBoard() {
 }
 
 void CMainDlg::OnRestartGame() {
-    if (!m_midEnd.IsRunning() || !prompts::AskYesNo(this, "最初からやり直しますか?")) return;
+    if (!m_midEnd.IsRunning() || !prompts::AskYesNo(this, words::kAskRestart)) return;
     CloseNumberPad();
     m_midEnd.RestartGame([this] { ShowPendingBoxes(); });
     ShowElapsedTime();

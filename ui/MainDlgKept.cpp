@@ -1,20 +1,19 @@
 // Games and boards kept between runs of the program: the unfinished game offered at start and by the menu,
 // the editor's unsaved board offered in create mode, and kept files that cannot be used set aside.
 #include "res/Strings.h"
+#include "res/WindowWords.h"
 #include "ui/MainDlg.h"
 #include "ui/Prompts.h"
 #include "ui/Question.h"
 
 namespace {
 
-const char* const kGameRefused = "前回のゲームを再開できませんでした。";
-
-const char* const kLevelNames[] = {"超簡単", "簡単", "普通", "むず", "超むず"};
-
 std::string DescribeGame(const CGameState& state) {
-    const std::string seconds = std::to_string(state.dwElapsedMs / 1000) + " 秒";
-    if (state.nStage == CGameState::kMadeInEditor) return "作った問題・" + seconds;
-    return "ステージ " + std::to_string(state.nStage + 1) + "・" + kLevelNames[state.nLevel] + "・" + seconds;
+    using namespace words;
+    const std::string seconds = std::to_string(state.dwElapsedMs / 1000) + kSeconds;
+    if (state.nStage == CGameState::kMadeInEditor) return kMadePuzzle + seconds;
+    return kStage + std::to_string(state.nStage + 1) + kSeparator + kLevelNames[state.nLevel] + kSeparator +
+           seconds;
 }
 
 }  // namespace
@@ -23,7 +22,7 @@ void CMainDlg::RefuseKeptFile(const std::string& strPath, const std::string& str
                               const std::string& strWhy) {
     const std::string aside = CMidEnd::SetKeptFileAside(strPath);
     std::string text = strWhat + "\n" + strPath + "\n" + strWhy;
-    if (!aside.empty()) text += "\nファイルは " + aside + " に移しました。";
+    if (!aside.empty()) text += std::string("\n") + words::kMovedAsideLead + aside + words::kMovedAsideTail;
     prompts::MessageBox(this, text);
 }
 
@@ -37,22 +36,22 @@ void CMainDlg::OfferSavedGame(bool bAsk) {
             return;
         case KeptRead::Unreadable:
             // Perhaps only for now (a permission, a full disk): the file stays where it is.
-            prompts::MessageBox(this,
-                                "前回のゲームを読み込めませんでした。\n" + FileFailureText(path, kept.error));
+            prompts::MessageBox(
+                this, std::string(words::kGameUnreadable) + "\n" + FileFailureText(path, kept.error));
             return;
         case KeptRead::Refused:
-            return RefuseKeptFile(path, kGameRefused, "中身がゲームの記録として正しくありません。");
+            return RefuseKeptFile(path, words::kGameRefused, words::kGameMalformed);
         case KeptRead::Ok:
             break;
     }
-    if (bAsk && !prompts::AskYesNo(
-                    this, "前回のゲームが残っています（" + DescribeGame(state) + "）。続きをしますか?", true))
+    if (bAsk &&
+        !prompts::AskYesNo(this, words::kAskResumeLead + DescribeGame(state) + words::kAskResumeTail, true))
         return;  // kept until a new game starts
     m_nMode = kPlayMode;
     LoadStageBank();
     if (!m_midEnd.FitsStage(state)) {
         SetMode(kPlayMode);
-        return RefuseKeptFile(path, kGameRefused, "ステージファイルがゲームの問題と合いません。");
+        return RefuseKeptFile(path, words::kGameRefused, words::kGameMisfits);
     }
     if (state.nStage != CGameState::kMadeInEditor) {
         m_nStage = state.nStage;
@@ -77,13 +76,12 @@ void CMainDlg::OfferDraft() {
             return;
         case KeptRead::Unreadable:
             prompts::MessageBox(
-                this, "作りかけの盤面を読み込めませんでした。\n" + FileFailureText(path, kept.error));
+                this, std::string(words::kDraftUnreadable) + "\n" + FileFailureText(path, kept.error));
             return;
         case KeptRead::Refused:
-            return RefuseKeptFile(path, "作りかけの盤面を読み込めませんでした。",
-                                  "中身が盤面の記録として正しくありません。");
+            return RefuseKeptFile(path, words::kDraftUnreadable, words::kDraftMalformed);
     }
-    if (!prompts::AskYesNo(this, "保存していない作りかけの盤面があります。続きを作りますか?", true)) return;
+    if (!prompts::AskYesNo(this, words::kAskResumeDraft, true)) return;
     m_midEnd.RestoreDraft(kept.state);
     update();
 }

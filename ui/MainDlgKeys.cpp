@@ -4,49 +4,11 @@
 #include <QKeyEvent>
 
 #include "ui/Accessible.h"
+#include "ui/KeyTable.h"
 #include "ui/MainDlg.h"
 #include "ui/NumberPad.h"
 
 namespace {
-
-enum class Ctrl { Any, Without, With };
-
-struct KeyRow {
-    int nKey;
-    Ctrl ctrl;
-    bool bShift;  // with Ctrl: Shift held turns the row's action into the next row's
-    Action action;
-};
-
-// The board's keys. Digits are found by their place on the keyboard (GetDigitKey), not here. The arrows come
-// from the keypad too, as with Num Lock off they are the same keys.
-constexpr KeyRow kKeyTable[] = {
-    {Qt::Key_Left, Ctrl::Any, false, Action::MoveLeft},
-    {Qt::Key_Right, Ctrl::Any, false, Action::MoveRight},
-    {Qt::Key_Up, Ctrl::Any, false, Action::MoveUp},
-    {Qt::Key_Down, Ctrl::Any, false, Action::MoveDown},
-    {Qt::Key_Space, Ctrl::Any, false, Action::Cycle},
-    {Qt::Key_Delete, Ctrl::Any, false, Action::Clear},
-    {Qt::Key_Z, Ctrl::With, true, Action::Redo},  // Ctrl+Shift+Z
-    {Qt::Key_Z, Ctrl::With, false, Action::Undo},
-    {Qt::Key_Y, Ctrl::With, false, Action::Redo},
-    {Qt::Key_N, Ctrl::Without, false, Action::TogglePencil},
-    {Qt::Key_P, Ctrl::Without, false, Action::Pause},
-    {Qt::Key_H, Ctrl::Without, false, Action::Hint},
-    {Qt::Key_C, Ctrl::Without, false, Action::FillCandidates},
-};
-
-const KeyRow* FindKey(const QKeyEvent* event) {
-    const bool bCtrl = (event->modifiers() & Qt::ControlModifier) != 0;
-    const bool bShift = (event->modifiers() & Qt::ShiftModifier) != 0;
-    for (const KeyRow& row : kKeyTable) {
-        if (row.nKey != event->key()) continue;
-        if ((row.ctrl == Ctrl::With && !bCtrl) || (row.ctrl == Ctrl::Without && bCtrl)) continue;
-        if (row.bShift && !bShift) continue;
-        return &row;
-    }
-    return nullptr;
-}
 
 bool IsDialogKey(int nKey) {
     return nKey == Qt::Key_Tab || nKey == Qt::Key_Backtab || nKey == Qt::Key_Return ||
@@ -59,7 +21,7 @@ bool CMainDlg::eventFilter(QObject* pWatched, QEvent* event) {
     if (!pWatched->isWidgetType() || static_cast<QWidget*>(pWatched)->window() != this) {
         return CDialog::eventFilter(pWatched, event);
     }
-    if (event->type() == QEvent::KeyPress) return PreTranslateKey(static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::KeyPress) return PreTranslateMessage(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::MouseButtonPress && m_pPad != nullptr && m_pPad->isVisible()) {
         // A click outside the number pad closes it; on the board the click does nothing else.
         auto* widget = static_cast<QWidget*>(pWatched);
@@ -81,44 +43,46 @@ int CMainDlg::GetDigitKey(const QKeyEvent* event) {
     return nKey >= Qt::Key_1 && nKey <= Qt::Key_9 ? nKey - Qt::Key_0 : 0;
 }
 
-bool CMainDlg::PreTranslateKey(QKeyEvent* event) {
+bool CMainDlg::PreTranslateMessage(QKeyEvent* event) {
     if (event->modifiers() & Qt::AltModifier) return false;  // system keys go their own way
     // The key gate: nothing acts in title mode, nor in play mode without a running game.
     if (!m_midEnd.TakesKeys()) return true;
 
     const int nKey = event->key();
-    // The window's own keys.
-    if (nKey == Qt::Key_Escape && m_pPad->isVisible()) {
-        CloseNumberPad();
-        return true;
+    const KeyRow* row = FindKeyRow(event);
+    if (row != nullptr && row->command != WindowCommand::None) {
+        switch (row->command) {
+            case WindowCommand::ClosePad:
+                if (!m_pPad->isVisible()) break;  // Escape is the dialog's cancel otherwise
+                CloseNumberPad();
+                return true;
+            case WindowCommand::Help:
+                ShowHelp();
+                return true;
+            case WindowCommand::Examine:
+                if (m_nMode != kCreateMode || m_midEnd.IsPaused()) break;
+                OnExamine();
+                return true;
+            case WindowCommand::NewBoard:
+                if (m_nMode != kCreateMode) break;
+                OnNewBoard();
+                return true;
+            case WindowCommand::PlayBoard:
+                if (m_nMode != kCreateMode) break;
+                OnPlayBoard();
+                return true;
+            case WindowCommand::None:
+                break;
+        }
+        row = nullptr;  // a window key where it does nothing: as any other key
     }
-    if (nKey == Qt::Key_F1) {
-        ShowHelp();
-        return true;
-    }
-    if (nKey == Qt::Key_K && m_nMode == kCreateMode && !m_midEnd.IsPaused()) {
-        OnExamine();
-        return true;
-    }
-    if (m_nMode == kCreateMode && nKey == Qt::Key_N && (event->modifiers() & Qt::ControlModifier)) {
-        OnNewBoard();
-        return true;
-    }
-    if (m_nMode == kCreateMode && nKey == Qt::Key_F5) {
-        OnPlayBoard();
-        return true;
-    }
-
-    const KeyRow* row = FindKey(event);
     const int nDigit = row == nullptr ? GetDigitKey(event) : 0;
     if (row == nullptr && nDigit == 0) {
         // Until a paused game resumes the board takes nothing; the dialog's own keys (Tab, Enter, Escape) and
         // the rest still go on.
         return m_midEnd.IsPaused() && !IsDialogKey(nKey);
     }
-    const Action action = row != nullptr ? row->action : Action::Digit;
-    if (m_midEnd.IsPaused() && !CMidEnd::ActsWhilePaused(action)) return true;
-    PerformAction(action, nDigit);
+    PerformAction(row != nullptr ? row->action : Action::Digit, nDigit);
     return true;
 }
 

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "res/WindowWords.h"
 #include "storage/RecordStore.h"
 #include "ui/Accessible.h"
+#include "ui/KeyTable.h"
 #include "ui/MainDlg.h"
 
 namespace {
@@ -84,7 +86,7 @@ void CMainDlg::UpdateRecordsText() {
     // The records of the kind of puzzle chosen in the settings; puzzles with one solution are named so.
     const int kind = static_cast<int>(m_dealOptions.kind);
     std::snprintf(first, sizeof first, "%s\nLevel1:%d秒\nLevel2:%d秒\nLevel3:%d秒\n",
-                  kind == 1 ? "解が一つの問題" : "ハイスコア", g_records.GetBestOf(kind, 0),
+                  kind == 1 ? words::kRecordsUnique : words::kRecordsClassic, g_records.GetBestOf(kind, 0),
                   g_records.GetBestOf(kind, 1), g_records.GetBestOf(kind, 2));
     std::snprintf(second, sizeof second, "Level4:%d秒\nLevel5:%d秒\n", g_records.GetBestOf(kind, 3),
                   g_records.GetBestOf(kind, 4));
@@ -104,32 +106,37 @@ void CMainDlg::DrawBoard(CDC* pDC, const CBoardView& view) {
     painter.FillRectangle(rc, kBackground, kBackground);
     if (view.bPaused) {
         // Nothing of the board shows while the game is paused.
-        painter.DrawCenteredText(rc, "一時停止中", 240, kUserDigit, kTransparentBack);
+        painter.DrawCenteredText(rc, words::kPaused, 240, kUserDigit, kTransparentBack);
         return;
     }
     DrawHighlights(pDC, geometry, view);
     // Block by block, as the board is laid out.
-    for (int by = 0; by < 3; ++by) {
-        for (int bx = 0; bx < 3; ++bx) {
-            for (int cy = by * 3; cy < by * 3 + 3; ++cy) {
-                for (int cx = bx * 3; cx < bx * 3 + 3; ++cx) {
-                    const CRect rcCell = geometry.Cell(cx, cy);
-                    // A cell wholly outside the repainted area is left as it stands; its frame reaches 2
-                    // pixels out.
-                    if (!m_rcPaint.intersects(QRect(rcCell.left, rcCell.top, rcCell.Width(), rcCell.Height())
-                                                  .adjusted(-2, -2, 2, 2)))
-                        continue;
-                    const CCellView& cell = view.Cell(cx, cy);
-                    if (cell.nShade != kNoShade) {
-                        const COLORREF shade = ShadeColour(cell.nShade);
-                        painter.FillRectangle(rcCell, shade, shade);
-                    }
-                    DrawCellFrame(pDC, rcCell, view.IsCursor(cx, cy), cell.bConflict);
-                    const COLORREF crBack =
-                        cell.nShade != kNoShade ? ShadeColour(cell.nShade) : HighlightColour(cell.nHighlight);
-                    DrawCellDigit(pDC, geometry, cx, cy, cell, crBack);
-                }
+    for (int by = 0; by < 3; ++by)
+        for (int bx = 0; bx < 3; ++bx) DrawBlock(pDC, geometry.Block(bx, by), bx, by, view);
+}
+
+void CMainDlg::DrawBlock(CDC* pDC, CRect /*rcBlock*/, int bx, int by, const CBoardView& view) {
+    const CBoardGeometry geometry = GetGeometry();
+    CDcPainter painter(pDC, false);
+    const int n = CBlock::GetSize();
+    for (int cy = 0; cy < n; ++cy) {
+        for (int cx = 0; cx < n; ++cx) {
+            const int x = GetBoardCoord(bx, cx);
+            const int y = GetBoardCoord(by, cy);
+            const CRect rcCell = geometry.Cell(x, y);
+            // A cell wholly outside the repainted area is left as it stands; its frame reaches 2 pixels out.
+            if (!m_rcPaint.intersects(
+                    QRect(rcCell.left, rcCell.top, rcCell.Width(), rcCell.Height()).adjusted(-2, -2, 2, 2)))
+                continue;
+            const CCellView& cell = view.Cell(x, y);
+            if (cell.nShade != kNoShade) {
+                const COLORREF shade = ShadeColour(cell.nShade);
+                painter.FillRectangle(rcCell, shade, shade);
             }
+            DrawCellFrame(pDC, rcCell, view.IsCursor(x, y), cell.bConflict);
+            const COLORREF crBack =
+                cell.nShade != kNoShade ? ShadeColour(cell.nShade) : HighlightColour(cell.nHighlight);
+            DrawCellDigit(pDC, geometry, x, y, cell, crBack);
         }
     }
 }
@@ -214,7 +221,8 @@ void CMainDlg::DrawPencilSign(CDC* pDC, bool bOn) {
     const CRect rc = GetPencilSignRect();
     CDcPainter painter(pDC, false);
     painter.FillRectangle(rc, bOn ? kPencilOn : kPencilOff, bOn ? kPencilOn : kPencilOff);
-    painter.DrawCenteredText(rc, bOn ? "メモ入力 ON (N)" : "メモ入力 OFF (N)", 100,
+    const std::string key = " (" + KeyLabel(Action::TogglePencil) + ")";
+    painter.DrawCenteredText(rc, std::string(bOn ? words::kPencilOn : words::kPencilOff) + key, 100,
                              bOn ? kUserDigit : kPencilOffText, kTransparentBack);
 }
 

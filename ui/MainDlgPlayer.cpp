@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QShortcut>
 
+#include "res/WindowWords.h"
 #include "ui/HelpDlg.h"
 #include "ui/MainDlg.h"
 #include "ui/NumberPad.h"
@@ -103,9 +104,9 @@ void CMainDlg::changeEvent(QEvent* event) {
 bool CMainDlg::ConfirmExit() {
     switch (m_midEnd.GetExitQuestion()) {
         case ExitQuestion::GameRunning:
-            return prompts::AskYesNo(this, "ゲーム中です。終了しますか?");
+            return prompts::AskYesNo(this, words::kAskExitGame);
         case ExitQuestion::UnsavedEdits:
-            if (!prompts::AskYesNo(this, "保存していない変更があります。終了しますか?")) return false;
+            if (!prompts::AskYesNo(this, words::kAskExitUnsaved)) return false;
             m_midEnd.DiscardEdits();  // the player let them go
             return true;
         case ExitQuestion::None:

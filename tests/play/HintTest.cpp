@@ -3,6 +3,7 @@
 // game that took a hint ending without a best time.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "PlayFixture.h"
@@ -243,21 +244,23 @@ TEST_F(HintTest, EliminationsTakeCandidatesFromTheMarksAsOneUndoableStep) {
 TEST_F(HintTest, AnyOtherInputDismissesTheHint) {
     const solver::Grid puzzle =
         GridOfText("85...24..72......9..4.........1.7..23.5...9...4...........8..7..17..........36.4.");
-    const std::pair<const char*, std::function<Repaint(CMidEnd&)>> inputs[] = {
+    // A click and 新規 answer no repaint: the window repaints itself after them.
+    const std::pair<const char*, std::function<std::optional<Repaint>(CMidEnd&)>> inputs[] = {
         {"arrow", [](CMidEnd& p) { return p.Perform(Action::MoveLeft).repaint; }},
         {"digit", [](CMidEnd& p) { return p.Perform(Action::Digit, 5).repaint; }},
         {"delete", [](CMidEnd& p) { return p.Perform(Action::Clear).repaint; }},
         {"undo", [](CMidEnd& p) { return p.Perform(Action::Undo).repaint; }},
         {"pencil key", [](CMidEnd& p) { return p.Perform(Action::TogglePencil).repaint; }},
         {"candidates", [](CMidEnd& p) { return p.Perform(Action::FillCandidates).repaint; }},
-        {"click", [](CMidEnd& p) { return p.MoveCursorTo(4, 4), Repaint::Window; }},
-        {"new board", [](CMidEnd& p) { return p.NewBoard(), Repaint::Window; }},
+        {"click", [](CMidEnd& p) { return p.MoveCursorTo(4, 4), std::optional<Repaint>(); }},
+        {"new board", [](CMidEnd& p) { return p.NewBoard(), std::optional<Repaint>(); }},
     };
     for (const auto& [name, input] : inputs) {
         MakePuzzle(puzzle);
         m_play.Perform(Action::Hint);
         ASSERT_TRUE(m_play.HasHint()) << name;
-        EXPECT_EQ(input(m_play), Repaint::Window) << name;
+        const std::optional<Repaint> repaint = input(m_play);
+        EXPECT_EQ(repaint.value_or(Repaint::Window), Repaint::Window) << name;
         EXPECT_FALSE(m_play.HasHint()) << name;
         EXPECT_TRUE(m_play.GetView().strHint.empty()) << name;
     }

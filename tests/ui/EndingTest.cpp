@@ -16,6 +16,7 @@
 #include "app/PuzzleApp.h"
 #include "platform/FileLock.h"
 #include "support/LockHolder.h"
+#include "support/StandardError.h"
 #include "ui/HelpDlg.h"
 #include "ui/PrintDlg.h"
 
@@ -94,6 +95,7 @@ protected:
         ASSERT_TRUE(ServeUntil([&] { return dealt.load(); }));
     }
     static void Type(CMainDlg& dlg, Qt::Key key) { QTest::keyClick(&dlg, key); }
+    static std::string SavedGamePath() { return GameFilePath(GameFileKind::Game); }
     static bool ModalIs(const char* className) {
         QWidget* modal = QApplication::activeModalWidget();
         return modal != nullptr && modal->isVisible() && modal->inherits(className);
@@ -158,12 +160,22 @@ TEST_F(EndingTest, TerminationSignalEndsTheProgramInEveryModalState) {
          [](CMainDlg&) { return QApplication::activePopupWidget() != nullptr; }, false},
         {"the game's congratulation",
          [](CMainDlg& dlg) {
+             // Played to its end through the keys, with the game kept before the last one: the won game
+             // must be forgotten before its box shows.
              StartGame(dlg);
-             {
-                 auto lock = dlg.m_game.LockBoard();
-                 dlg.m_board = dlg.m_stageBank[0];
+             std::vector<int> blanks;
+             for (int i = 0; i < 81; ++i)
+                 if (!dlg.m_midEnd.GetView().cells[i].bGiven) blanks.push_back(i);
+             for (std::size_t n = 0; n < blanks.size(); ++n) {
+                 const int cell = blanks[n];
+                 if (n + 1 == blanks.size()) {
+                     dlg.m_midEnd.KeepNow();  // as a lost focus would
+                     ASSERT_TRUE(ServeUntil([] { return FileExists(SavedGamePath()); }));
+                 }
+                 dlg.m_midEnd.MoveCursorTo(cell % 9, cell / 9);
+                 const int digit = dlg.m_stageBank[0].GetDigit(cell % 9, cell / 9);
+                 Type(dlg, static_cast<Qt::Key>(Qt::Key_0 + digit));
              }
-             dlg.m_game.MarkChanged();
          },
          modal("QMessageBox"), false},
     };
@@ -182,23 +194,6 @@ TEST_F(EndingTest, TerminationSignalEndsTheProgramInEveryModalState) {
         EXPECT_EQ(FileExists(m_dir.File("SavedGame.ini")), c.bGameKept) << c.name;
         QApplication::processEvents();  // what the closed windows left to do
     }
-}
-
-// Runs `body` with standard error going to a file; answers what was written there.
-std::string CaptureStandardError(const std::function<void()>& body) {
-    std::fflush(stderr);
-    const int saved = ::dup(2);
-    FILE* capture = std::tmpfile();
-    ::dup2(::fileno(capture), 2);
-    body();
-    std::fflush(stderr);
-    ::dup2(saved, 2);
-    ::close(saved);
-    std::string text(8192, '\0');
-    std::rewind(capture);
-    text.resize(std::fread(text.data(), 1, text.size(), capture));
-    std::fclose(capture);
-    return text;
 }
 
 // Another copy of the game holds the settings lock: 設定's OK does not wait for it, and the choice is kept

@@ -12,6 +12,7 @@
 #include "app/PuzzleApp.h"
 #include "platform/FileLock.h"
 #include "support/LockHolder.h"
+#include "support/StandardError.h"
 
 namespace {
 
@@ -190,26 +191,16 @@ TEST_F(ReliabilityTest, AFileChosenWhileAnotherCopyHoldsTheSettingsNeverWaits) {
 
 // Runs the whole program until `signal` arrives; answers what it wrote to standard error.
 std::string RunUntilSignal(int signal) {
-    std::fflush(stderr);
-    const int saved = ::dup(2);
-    FILE* capture = std::tmpfile();
-    ::dup2(::fileno(capture), 2);
-    QTimer terminate;
-    QObject::connect(&terminate, &QTimer::timeout, [&] {
-        terminate.stop();
-        ::kill(::getpid(), signal);
+    return CaptureStandardError([signal] {
+        QTimer terminate;
+        QObject::connect(&terminate, &QTimer::timeout, [&] {
+            terminate.stop();
+            ::kill(::getpid(), signal);
+        });
+        terminate.start(20);
+        CPuzzleApp app;
+        EXPECT_EQ(app.InitInstance(), 0);
     });
-    terminate.start(20);
-    CPuzzleApp app;
-    EXPECT_EQ(app.InitInstance(), 0);
-    std::fflush(stderr);
-    ::dup2(saved, 2);
-    ::close(saved);
-    std::string text(4096, '\0');
-    std::rewind(capture);
-    text.resize(std::fread(text.data(), 1, text.size(), capture));
-    std::fclose(capture);
-    return text;
 }
 
 TEST_F(ReliabilityTest, TerminationSignalsCloseTheGameAndSaveTheRecords) {

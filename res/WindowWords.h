@@ -1,0 +1,59 @@
+// The window's own words: its questions, the lead-ins of its boxes, its menu items and the texts it draws.
+// The layers below return codes and values; the window puts them into these.
+#pragma once
+
+namespace words {
+
+// Questions (いいえ is the default unless the window says otherwise).
+inline constexpr const char* kAskExitGame = "ゲーム中です。終了しますか?";
+inline constexpr const char* kAskExitUnsaved = "保存していない変更があります。終了しますか?";
+inline constexpr const char* kAskLoadOverUnsaved = "保存していない変更があります。読み込みますか?";
+inline constexpr const char* kAskNewOverUnsaved = "保存していない変更があります。新しい盤面にしますか?";
+inline constexpr const char* kAskRestart = "最初からやり直しますか?";
+inline constexpr const char* kAskResumeLead = "前回のゲームが残っています（";
+inline constexpr const char* kAskResumeTail = "）。続きをしますか?";
+inline constexpr const char* kAskResumeDraft = "保存していない作りかけの盤面があります。続きを作りますか?";
+
+// Boxes: a lead-in, then the file and the reason.
+inline constexpr const char* kGameRunning = "ゲーム中です";
+inline constexpr const char* kSaveFailed = "ファイルに保存できませんでした。";
+inline constexpr const char* kLoadFailed = "ファイルを読み込めませんでした。";
+inline constexpr const char* kStageMissing = "ステージファイルが見つかりません:";
+inline constexpr const char* kStageRefused = "ステージファイルを読み込めませんでした:";
+inline constexpr const char* kOptionsNotSaved = "設定を保存できませんでした。";
+inline constexpr const char* kOptionsSavedAtExit = "終了するときにもう一度保存します。";
+inline constexpr const char* kGameRefused = "前回のゲームを再開できませんでした。";
+inline constexpr const char* kGameUnreadable = "前回のゲームを読み込めませんでした。";
+inline constexpr const char* kGameMalformed = "中身がゲームの記録として正しくありません。";
+inline constexpr const char* kGameMisfits = "ステージファイルがゲームの問題と合いません。";
+inline constexpr const char* kDraftUnreadable = "作りかけの盤面を読み込めませんでした。";
+inline constexpr const char* kDraftMalformed = "中身が盤面の記録として正しくありません。";
+inline constexpr const char* kMovedAsideLead = "ファイルは ";
+inline constexpr const char* kMovedAsideTail = " に移しました。";
+
+// How a kept game is named in the question.
+inline constexpr const char* kSeconds = " 秒";
+inline constexpr const char* kMadePuzzle = "作った問題・";
+inline constexpr const char* kStage = "ステージ ";
+inline constexpr const char* kSeparator = "・";
+inline constexpr const char* kLevelNames[] = {"超簡単", "簡単", "普通", "むず", "超むず"};
+
+// The context menu.
+inline constexpr const char* kMenuHint = "ヒント";
+inline constexpr const char* kMenuCandidates = "候補をメモに書く";
+inline constexpr const char* kMenuExamine = "解を調べる";
+inline constexpr const char* kMenuNewBoard = "新規";
+inline constexpr const char* kMenuPlayBoard = "この盤面で遊ぶ";
+inline constexpr const char* kMenuRestart = "最初からやり直す";
+inline constexpr const char* kMenuResume = "前回の続き";
+inline constexpr const char* kMenuPrint = "印刷・PDF...";
+inline constexpr const char* kMenuHelp = "ヘルプ(&H)";
+
+// Drawn on and beside the board.
+inline constexpr const char* kPaused = "一時停止中";
+inline constexpr const char* kPencilOn = "メモ入力 ON";
+inline constexpr const char* kPencilOff = "メモ入力 OFF";
+inline constexpr const char* kRecordsClassic = "ハイスコア";
+inline constexpr const char* kRecordsUnique = "解が一つの問題";
+
+}  // namespace words

@@ -12,7 +12,7 @@ void CMidEnd::ShadeHint(CBoardView& view) const {
     const CHint& hint = *m_hint;
     view.strHint = HintSentence(hint);
     if (m_nMode == kPlayMode && IsRunning() && m_nGameStage != CGameState::kMadeInEditor)
-        view.strHint += "\n" + HintCostsRecordText();
+        view.strHint.append("\n").append(HintCostsRecordText());
     const auto shade = [&](int nCell, std::uint8_t nShade) {
         if (nCell >= 0 && nCell < 81) view.cells[nCell].nShade = nShade;
     };

@@ -70,7 +70,8 @@ std::string NodeCells(const SHintNode& node) {
 // "3行5列に 4 が入り" / "3行5列には 4 が入らず"; at the end of a sentence "入ります" / "入りません".
 std::string Phrase(const SHintNode& node, bool bTrue, bool bLast) {
     const std::string where = node.cells.size() > 1 ? NodeCells(node) + "のどこか" : NodeCells(node);
-    const std::string digit = " " + Number(node.nDigit) + " ";
+    std::string digit(" ");  // not " " + ...: GCC 12 at -O3 warns of an overlapping copy there
+    digit.append(Number(node.nDigit)).append(" ");
     if (bTrue) return where + "に" + digit + (bLast ? "が入ります" : "が入り");
     return (node.cells.size() > 1 ? NodeCells(node) : where) + "には" + digit +
            (bLast ? "が入りません" : "が入らず");

@@ -137,3 +137,30 @@ TEST(Board, ResetEmptiesEverything) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cursor's block and its cell inside it, as the editing keys find the cursor cell.
+TEST(BoardCursor, BlockAndCellOfTheCursor) {
+    struct Case {
+        int x, y, bx, by, cx, cy;
+    };
+    const Case cases[] = {{0, 0, 0, 0, 0, 0}, {4, 7, 1, 2, 1, 1}, {8, 3, 2, 1, 2, 0}, {2, 5, 0, 1, 2, 2}};
+    for (const Case& c : cases) {
+        CBoard board;
+        board.m_nCursorX = c.x;
+        board.m_nCursorY = c.y;
+        EXPECT_EQ(board.GetCursorBlockX(), c.bx) << c.x << "," << c.y;
+        EXPECT_EQ(board.GetCursorBlockY(), c.by) << c.x << "," << c.y;
+        EXPECT_EQ(board.GetCursorCellX(), c.cx) << c.x << "," << c.y;
+        EXPECT_EQ(board.GetCursorCellY(), c.cy) << c.x << "," << c.y;
+        board.SetDigit(c.x, c.y, 6);
+        ASSERT_NE(board.GetCursorBlock(), nullptr);
+        EXPECT_EQ(board.GetCursorBlock()->m_nDigit[board.GetCursorCellX() * 3 + board.GetCursorCellY()], 6);
+    }
+    CBoard off;
+    off.m_nCursorX = 9;
+    EXPECT_EQ(off.GetCursorBlock(), nullptr);
+}
+
+}  // namespace

@@ -1,7 +1,7 @@
 // A depth-first search over candidate bitmasks: every placement strikes its digit from the 20 peers, cells
-// left with one candidate and digits left with one place in a unit are placed at once, and the search
-// branches on a cell with two candidates, else on a digit with two places in a unit, else on the cell with
-// the fewest candidates.
+// left with one candidate and digits left with one place in a unit are placed at once, locked candidates and
+// Hall's condition in each unit prune every node, and the search branches on a cell with two candidates, else
+// on a digit with two places in a unit, else on the cell with the fewest candidates.
 #include "solver/Solver.h"
 
 #include <bit>
@@ -82,6 +82,7 @@ public:
     void Run(State& s) {
         if ((m_nNodes++ & 1023) == 0 && m_pStop && m_pStop->load(std::memory_order_relaxed))
             m_bCancelled = true;
+        if (m_nNodes > m_nMaxBranches && m_nMaxBranches >= 0) m_bCancelled = true;
         if (m_bCancelled) return;
         int best = -1, bestCount = 10;
         for (;;) {
@@ -93,21 +94,21 @@ public:
                 }
                 return;
             }
-            best = -1, bestCount = 10;
-            for (int c = 0; c < 81; ++c) {
-                if (s.placed[c]) continue;
-                const int n = CountBits(s.cand[c]);
-                if (n < bestCount) {
-                    best = c, bestCount = n;
-                    if (n == 2) break;
-                }
-            }
-            // A cell with two candidates is a cheap enough branch; otherwise locked digits may narrow the
-            // board.
-            if (bestCount == 2) break;
             const int locked = LockedCandidates(s);
             if (locked < 0) return;
-            if (locked == 0) break;
+            if (locked > 0) continue;
+            const int subsets = Subsets(s);
+            if (subsets < 0) return;
+            if (subsets == 0) break;
+        }
+        best = -1, bestCount = 10;
+        for (int c = 0; c < 81; ++c) {
+            if (s.placed[c]) continue;
+            const int n = CountBits(s.cand[c]);
+            if (n < bestCount) {
+                best = c, bestCount = n;
+                if (n == 2) break;
+            }
         }
         if (bestCount > 2 && BranchOnDigit(s)) return;
         for (std::uint16_t bits = s.cand[best]; bits && Going(); bits &= bits - 1)
@@ -116,6 +117,8 @@ public:
 
     int Found() const { return m_nFound; }
     bool Cancelled() const { return m_bCancelled; }
+    long Branches() const { return m_nNodes; }
+    void SetMaxBranches(long nMax) { m_nMaxBranches = nMax; }
 
 private:
     bool Going() const { return m_nFound < m_nLimit && !m_bCancelled; }
@@ -206,6 +209,72 @@ private:
         return result;
     }
 
+    // Hall's condition in each unit, for the sets of digits spanned by one digit's places and the sets of
+    // cells spanned by one cell's candidates: k digits with fewer than k places, or k cells with fewer than k
+    // digits, is a contradiction; k digits with exactly k places leave those cells no other digit, and k
+    // cells with exactly k digits leave the unit's other cells none of them. 1 when it struck something, 0
+    // when not, -1 on a contradiction.
+    int Subsets(State& s) {
+        const Tables& t = kTables;
+        int result = 0;
+        for (int u = 0; u < 27; ++u) {
+            const std::uint16_t open = static_cast<std::uint16_t>(kAll & ~s.unitDone[u]);
+            if (open == 0) continue;
+            std::uint16_t where[9] = {};  // a digit's places, as cells 0..8 of the unit
+            std::uint16_t openCells = 0;
+            for (int i = 0; i < 9; ++i) {
+                const int c = t.units[u][i];
+                if (s.placed[c]) continue;
+                openCells |= static_cast<std::uint16_t>(1u << i);
+                for (std::uint16_t bits = s.cand[c]; bits; bits &= bits - 1)
+                    where[std::countr_zero(bits)] |= static_cast<std::uint16_t>(1u << i);
+            }
+            const int nOpen = CountBits(open);
+            for (std::uint16_t ds = open; ds; ds &= ds - 1) {
+                const std::uint16_t span = where[std::countr_zero(ds)];
+                const int k = CountBits(span);
+                if (k == 0) return -1;
+                if (k == 1 || k >= nOpen) continue;
+                std::uint16_t inside = 0;
+                for (std::uint16_t es = open; es; es &= es - 1) {
+                    const int e = std::countr_zero(es);
+                    if ((where[e] & ~span) == 0) inside |= static_cast<std::uint16_t>(1u << e);
+                }
+                const int n = CountBits(inside);
+                if (n > k) return -1;
+                if (n < k) continue;
+                for (std::uint16_t cs = span; cs; cs &= cs - 1) {
+                    const int c = t.units[u][std::countr_zero(cs)];
+                    if (s.cand[c] & ~inside) {
+                        if (!Strike(s, c, static_cast<std::uint16_t>(s.cand[c] & ~inside))) return -1;
+                        result = 1;
+                    }
+                }
+            }
+            for (std::uint16_t cs = openCells; cs; cs &= cs - 1) {
+                const std::uint16_t span = s.cand[t.units[u][std::countr_zero(cs)]];
+                const int k = CountBits(span);
+                if (k == 1 || k >= nOpen) continue;
+                std::uint16_t inside = 0;
+                for (std::uint16_t es = openCells; es; es &= es - 1) {
+                    const int i = std::countr_zero(es);
+                    if ((s.cand[t.units[u][i]] & ~span) == 0) inside |= static_cast<std::uint16_t>(1u << i);
+                }
+                const int n = CountBits(inside);
+                if (n > k) return -1;
+                if (n < k) continue;
+                for (std::uint16_t es = openCells & ~inside; es; es &= es - 1) {
+                    const int c = t.units[u][std::countr_zero(es)];
+                    if (s.cand[c] & span) {
+                        if (!Strike(s, c, span)) return -1;
+                        result = 1;
+                    }
+                }
+            }
+        }
+        return result;
+    }
+
     bool Place(State& s, int c, std::uint16_t bit) {
         const Tables& t = kTables;
         s.cand[c] = bit;
@@ -267,36 +336,42 @@ private:
     Grid* m_pFirst;
     const std::atomic<bool>* m_pStop;
     int m_nFound = 0;
-    unsigned m_nNodes = 0;
+    long m_nNodes = 0;
+    long m_nMaxBranches = -1;
     bool m_bCancelled = false;
     int m_nTop = 0;
     std::uint32_t m_dirty = 0;  // units whose candidates changed since they were last scanned
     std::uint8_t m_stack[81 * 9];
 };
 
-int Run(const Grid& puzzle, int nLimit, Grid* pFirst, const std::atomic<bool>* pStop = nullptr,
-        int nCell = -1, int nDigit = 0) {
+CountCost Run(const Grid& puzzle, int nLimit, Grid* pFirst, const std::atomic<bool>* pStop = nullptr,
+              int nCell = -1, int nDigit = 0, long nMaxBranches = -1) {
     Search search(nLimit, pFirst, pStop);
+    search.SetMaxBranches(nMaxBranches);
     State s;
-    if (!search.Init(s, puzzle)) return 0;
-    if (nCell >= 0 && !search.Exclude(s, nCell, nDigit)) return 0;
+    if (!search.Init(s, puzzle)) return {0, 0};
+    if (nCell >= 0 && !search.Exclude(s, nCell, nDigit)) return {0, 0};
     search.Run(s);
-    if (search.Cancelled()) return kCancelled;
-    return search.Found() < nLimit ? search.Found() : nLimit;
+    if (search.Cancelled()) return {kCancelled, search.Branches()};
+    return {search.Found() < nLimit ? search.Found() : nLimit, search.Branches()};
 }
 
 }  // namespace
 
 int CountSolutions(const Grid& puzzle, int nLimit, const std::atomic<bool>* pStop) {
-    return Run(puzzle, nLimit < 1 ? 1 : nLimit, nullptr, pStop);
+    return Run(puzzle, nLimit < 1 ? 1 : nLimit, nullptr, pStop).nCount;
+}
+
+CountCost CountSolutionsCost(const Grid& puzzle, int nLimit, long nMaxBranches) {
+    return Run(puzzle, nLimit < 1 ? 1 : nLimit, nullptr, nullptr, -1, 0, nMaxBranches);
 }
 
 bool Solve(const Grid& puzzle, Grid& solution) {
-    return Run(puzzle, 1, &solution) == 1;
+    return Run(puzzle, 1, &solution).nCount == 1;
 }
 
 bool HasSolutionWithout(const Grid& puzzle, int nCell, int nDigit) {
-    return Run(puzzle, 1, nullptr, nullptr, nCell, nDigit) == 1;
+    return Run(puzzle, 1, nullptr, nullptr, nCell, nDigit).nCount == 1;
 }
 
 }  // namespace solver

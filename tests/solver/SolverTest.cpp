@@ -97,6 +97,30 @@ TEST(Solver, CountStopsWhenAsked) {
     setter.join();
 }
 
+// The pruning at every node keeps the search small on every set, the boards built to defeat it included
+// (without the subset test some of them take over 10,000 branches, before the pruning millions). The bound
+// is on branches, which do not depend on the machine.
+TEST(Solver, EveryBoardOfTheSetsNeedsFewBranches) {
+    constexpr long kBound = 400;
+    for (const char* file :
+         {"hard_puzzles.txt", "famous_hard.txt", "minimal17.txt", "several_solutions.txt", "adversarial.txt"})
+        for (const Grid& board : PuzzleSet(file)) {
+            const CountCost cost = CountSolutionsCost(board);
+            EXPECT_EQ(cost.nCount, CountSolutions(board)) << FormatGrid(board);
+            EXPECT_LE(cost.nBranches, kBound) << file << " " << FormatGrid(board);
+        }
+}
+
+// A count bounded by the branches it needs answers; one branch less, and it gives up.
+TEST(Solver, CountGivesUpBeyondItsBound) {
+    for (const Grid& board : PuzzleSet("adversarial.txt")) {
+        const CountCost cost = CountSolutionsCost(board);
+        ASSERT_GE(cost.nBranches, 1) << FormatGrid(board);
+        EXPECT_EQ(CountSolutionsCost(board, 2, cost.nBranches).nCount, cost.nCount) << FormatGrid(board);
+        EXPECT_EQ(CountSolutionsCost(board, 2, cost.nBranches - 1).nCount, kCancelled) << FormatGrid(board);
+    }
+}
+
 TEST(Solver, ParsesAndFormats) {
     Grid grid{};
     EXPECT_TRUE(ParseGrid(std::string(80, '.') + "9", grid));

@@ -31,10 +31,8 @@ struct Set {
     const char* file;
 };
 constexpr Set kSets[] = {
-    {"expert", "hard_puzzles.txt"},
-    {"famous", "famous_hard.txt"},
-    {"minimal17", "minimal17.txt"},
-    {"several", "several_solutions.txt"},
+    {"expert", "hard_puzzles.txt"},       {"famous", "famous_hard.txt"},      {"minimal17", "minimal17.txt"},
+    {"several", "several_solutions.txt"}, {"adversarial", "adversarial.txt"},
 };
 
 // Per-call times in the unit of scale (1e6: microseconds, 1e3: milliseconds) as counters: the median, the

@@ -1,302 +1,343 @@
-// A depth-first search over candidate bitmasks: every placement strikes its digit from the 20 peers, cells
-// left with one candidate and digits left with one place in a unit are placed at once, and the search
-// branches on a cell with two candidates, else on a digit with two places in a unit, else on the cell with
-// the fewest candidates.
+// A depth-first search over each digit's places as three 27-bit bands. A placement is a few masks: the cell
+// leaves the other digits, the digit leaves the cell's peers. Between branches the search places naked and
+// hidden singles, narrows each digit to the places where it can still sit once in every line and box of each
+// band and each stack, and on long counts tests Hall's condition for small sets of digits in each unit. It
+// branches on a cell with two candidates (the one in the fullest units), else on a digit with two places in
+// a row, else on the cell with the fewest candidates.
 #include "solver/Solver.h"
 
 #include <bit>
 
+#include "solver/Bands.h"
 #include "solver/Bits.h"
 
 namespace solver {
 
 namespace {
 
-constexpr std::uint16_t kAll = 0x1FF;
+// The subset test costs about as much as the rest of a node. A count that has not ended within this many
+// branches turns it on: the boards that are easy for the search (most puzzles) never pay for it, the boards
+// that would take it thousands of branches without it take dozens with it.
+constexpr long kSubsetsAfter = 32;
 
-// The grid's units and peers as constant tables the compiler sees, so that a placement reads them directly.
-struct Tables {
-    std::uint8_t units[27][9];
-    std::uint8_t unitsOf[81][3];
-    std::uint8_t peers[81][20];
-    std::uint32_t unitMask[81];  // the cell's three units as bits 0..26
-    constexpr Tables() : units(), unitsOf(), peers(), unitMask() {
-        for (int c = 0; c < 81; ++c) {
-            const int y = c / 9, x = c % 9, b = (y / 3) * 3 + x / 3;
-            const int of[3] = {y, 9 + x, 18 + b};
-            for (int k = 0; k < 3; ++k) {
-                unitsOf[c][k] = static_cast<std::uint8_t>(of[k]);
-                unitMask[c] |= 1u << of[k];
-            }
-            units[y][x] = units[9 + x][y] = static_cast<std::uint8_t>(c);
-            units[18 + b][(y % 3) * 3 + x % 3] = static_cast<std::uint8_t>(c);
-            int n = 0;
-            for (int p = 0; p < 81; ++p) {
-                const int py = p / 9, px = p % 9;
-                if (p != c && (py == y || px == x || (py / 3 == y / 3 && px / 3 == x / 3)))
-                    peers[c][n++] = static_cast<std::uint8_t>(p);
-            }
-        }
-    }
-};
-constexpr Tables kTables;
+using bands::Columns;
+using bands::kBand;
+using bands::kBoxLeft;
+using bands::kRow;
+using bands::kTables;
 
-struct State {
-    std::uint16_t cand[81];      // candidates; a placed cell keeps its one bit
-    std::uint16_t unitDone[27];  // digits placed in each unit
-    std::uint8_t placed[81];
-    int nLeft;
+struct Board {
+    std::uint32_t cand[9][3];  // each digit's places, band by band; a placed cell keeps its digit's bit
+    std::uint32_t placed[3];
 };
+
+bool AllPlaced(const Board& s) {
+    return (s.placed[0] & s.placed[1] & s.placed[2]) == kBand;
+}
 
 class Search {
 public:
-    Search(int nLimit, Grid* pFirst, const std::atomic<bool>* pStop)
-        : m_nLimit(nLimit), m_pFirst(pFirst), m_pStop(pStop) {}
+    Search(int nLimit, Grid* pFirst, const std::atomic<bool>* pStop, long nMaxBranches)
+        : m_nLimit(nLimit), m_pFirst(pFirst), m_pStop(pStop), m_nMaxBranches(nMaxBranches) {}
 
     // The start state from the givens; false when they contradict each other.
-    bool Init(State& s, const Grid& puzzle) {
-        for (int c = 0; c < 81; ++c) s.cand[c] = kAll, s.placed[c] = 0;
-        for (auto& done : s.unitDone) done = 0;
-        s.nLeft = 81;
-        m_nTop = 0;
-        m_dirty = 0;
-        for (int c = 0; c < 81; ++c) {
-            if (puzzle[c] == 0) continue;
-            const std::uint16_t bit = static_cast<std::uint16_t>(1u << (puzzle[c] - 1));
-            if (!(s.cand[c] & bit) || !Place(s, c, bit)) return false;
-        }
+    bool Init(Board& s, const Grid& puzzle) {
+        for (auto& digit : s.cand)
+            for (auto& band : digit) band = kBand;
+        s.placed[0] = s.placed[1] = s.placed[2] = 0;
+        for (int c = 0; c < 81; ++c)
+            if (puzzle[c] != 0 && !Place(s, c, puzzle[c] - 1)) return false;
         return true;
     }
 
-    // Strikes a digit from an open cell before the search starts.
-    bool Exclude(State& s, int nCell, int nDigit) {
-        if (s.placed[nCell]) return s.cand[nCell] != (1u << (nDigit - 1));
-        s.cand[nCell] &= static_cast<std::uint16_t>(~(1u << (nDigit - 1)));
-        if (s.cand[nCell] == 0) return false;
-        m_dirty |= kTables.unitMask[nCell];
-        if (SingleBit(s.cand[nCell])) m_stack[m_nTop++] = static_cast<std::uint8_t>(nCell);
+    // Strikes a digit (1..9) from an open cell before the search starts; false when the cell holds it.
+    bool Exclude(Board& s, int nCell, int nDigit) {
+        const int b = nCell / 27;
+        const std::uint32_t bit = 1u << (nCell % 27);
+        if (s.placed[b] & bit) return !(s.cand[nDigit - 1][b] & bit);
+        s.cand[nDigit - 1][b] &= ~bit;
         return true;
     }
 
     // Counts solutions below this state; stops once the limit is reached.
-    void Run(State& s) {
+    void Run(Board& s) {
         if ((m_nNodes++ & 1023) == 0 && m_pStop && m_pStop->load(std::memory_order_relaxed))
             m_bCancelled = true;
-        if (m_bCancelled) return;
-        int best = -1, bestCount = 10;
-        for (;;) {
-            if (!Propagate(s)) return;
-            if (s.nLeft == 0) {
-                if (m_nFound++ == 0 && m_pFirst) {
-                    for (int c = 0; c < 81; ++c)
-                        (*m_pFirst)[c] = static_cast<std::uint8_t>(std::countr_zero(s.cand[c]) + 1);
-                }
-                return;
-            }
-            best = -1, bestCount = 10;
-            for (int c = 0; c < 81; ++c) {
-                if (s.placed[c]) continue;
-                const int n = CountBits(s.cand[c]);
-                if (n < bestCount) {
-                    best = c, bestCount = n;
-                    if (n == 2) break;
-                }
-            }
-            // A cell with two candidates is a cheap enough branch; otherwise locked digits may narrow the
-            // board.
-            if (bestCount == 2) break;
-            const int locked = LockedCandidates(s);
-            if (locked < 0) return;
-            if (locked == 0) break;
+        if (m_nMaxBranches >= 0 && m_nNodes > m_nMaxBranches) m_bCancelled = true;
+        if (m_bCancelled || !Propagate(s, m_nNodes > kSubsetsAfter)) return;
+        if (AllPlaced(s)) {
+            if (m_nFound++ == 0 && m_pFirst) Write(s, *m_pFirst);
+            return;
         }
-        if (bestCount > 2 && BranchOnDigit(s)) return;
-        for (std::uint16_t bits = s.cand[best]; bits && Going(); bits &= bits - 1)
-            Try(s, best, static_cast<std::uint16_t>(bits & -bits));
+        Branch(s);
     }
 
     int Found() const { return m_nFound; }
     bool Cancelled() const { return m_bCancelled; }
+    long Branches() const { return m_nNodes; }
 
 private:
     bool Going() const { return m_nFound < m_nLimit && !m_bCancelled; }
 
-    // Searches below s with the digit placed in the cell.
-    void Try(const State& s, int c, std::uint16_t bit) {
-        State next = s;
-        m_nTop = 0;
-        m_dirty = 0;
-        if (Place(next, c, bit)) Run(next);
+    static void Write(const Board& s, Grid& grid) {
+        for (int c = 0; c < 81; ++c)
+            for (int d = 0; d < 9; ++d)
+                if (s.cand[d][c / 27] & (1u << (c % 27))) grid[c] = static_cast<std::uint8_t>(d + 1);
     }
 
-    // With no cell down to two candidates, a digit with two places left in a unit splits the search in two
-    // as well: it goes in one place or the other. False when no digit has two places.
-    bool BranchOnDigit(const State& s) {
-        const Tables& t = kTables;
-        for (int u = 0; u < 27; ++u) {
-            if (s.unitDone[u] == kAll) continue;
-            std::uint16_t once = 0, twice = 0, thrice = 0;
-            for (std::uint8_t c : t.units[u]) {
-                thrice |= twice & s.cand[c];
-                twice |= once & s.cand[c];
-                once |= s.cand[c];
-            }
-            const std::uint16_t two = twice & ~thrice & ~s.unitDone[u];
-            if (two == 0) continue;
-            const std::uint16_t bit = static_cast<std::uint16_t>(two & -two);
-            for (std::uint8_t c : t.units[u])
-                if ((s.cand[c] & bit) && Going()) Try(s, c, bit);
-            return true;
-        }
-        return false;
-    }
-
-    // Strikes digits from a cell; false when that leaves it none or strikes a placed digit.
-    bool Strike(State& s, int c, std::uint16_t bits) {
-        if (!(s.cand[c] & bits)) return true;
-        if (s.placed[c]) return false;
-        s.cand[c] &= static_cast<std::uint16_t>(~bits);
-        if (s.cand[c] == 0) return false;
-        m_dirty |= kTables.unitMask[c];
-        if (SingleBit(s.cand[c])) m_stack[m_nTop++] = static_cast<std::uint8_t>(c);
+    // Places digit d (0..8) in cell c; false when the cell cannot take it.
+    static bool Place(Board& s, int c, int d) {
+        const int b = c / 27;
+        const std::uint32_t bit = 1u << (c % 27);
+        if (!(s.cand[d][b] & bit)) return false;
+        for (auto& digit : s.cand) digit[b] &= ~bit;
+        for (int k = 0; k < 3; ++k) s.cand[d][k] &= ~kTables.peers[c][k];
+        s.cand[d][b] |= bit;
+        s.placed[b] |= bit;
         return true;
     }
 
-    // Pointing and box-line reduction over the 54 places where a row or column meets a box: a digit of a box
-    // confined to one line leaves the rest of the line, a digit of a line confined to one box leaves the rest
-    // of the box. 1 when it struck something, 0 when not, -1 on a contradiction. The segments are read once
-    // per band, so later strikes of the same band work from candidates that may since have shrunk: what
-    // they conclude still holds.
-    int LockedCandidates(State& s) {
+    void Try(const Board& s, int c, int d) {
+        Board next = s;
+        if (Place(next, c, d)) Run(next);
+    }
+
+    // Cells with one candidate left; false when a cell has none or two singles collide.
+    static int NakedSingles(Board& s) {
         int result = 0;
-        for (int dir = 0; dir < 2; ++dir)
-            for (int band = 0; band < 3; ++band) {
-                int cells[3][3][3];  // [line in the band][box in the band][cell of the segment]
-                std::uint16_t seg[3][3];
-                for (int i = 0; i < 3; ++i)
-                    for (int j = 0; j < 3; ++j) {
-                        seg[i][j] = 0;
-                        for (int k = 0; k < 3; ++k) {
-                            const int line = band * 3 + i, across = j * 3 + k;
-                            const int c = dir == 0 ? line * 9 + across : across * 9 + line;
-                            cells[i][j][k] = c;
-                            seg[i][j] |= s.cand[c];
-                        }
-                    }
-                for (int i = 0; i < 3; ++i)
-                    for (int j = 0; j < 3; ++j) {
-                        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3, j1 = (j + 1) % 3, j2 = (j + 2) % 3;
-                        const std::uint16_t pointing = seg[i][j] & ~(seg[i1][j] | seg[i2][j]);
-                        const std::uint16_t claiming = seg[i][j] & ~(seg[i][j1] | seg[i][j2]);
-                        if (pointing & (seg[i][j1] | seg[i][j2])) {
-                            for (int k = 0; k < 3; ++k)
-                                if (!Strike(s, cells[i][j1][k], pointing) ||
-                                    !Strike(s, cells[i][j2][k], pointing))
-                                    return -1;
-                            result = 1;
-                        }
-                        if (claiming & (seg[i1][j] | seg[i2][j])) {
-                            for (int k = 0; k < 3; ++k)
-                                if (!Strike(s, cells[i1][j][k], claiming) ||
-                                    !Strike(s, cells[i2][j][k], claiming))
-                                    return -1;
-                            result = 1;
-                        }
-                    }
+        for (int b = 0; b < 3; ++b) {
+            std::uint32_t once = 0, twice = 0;
+            for (const auto& digit : s.cand) {
+                twice |= once & digit[b];
+                once |= digit[b];
+            }
+            if (once != kBand) return -1;
+            for (std::uint32_t singles = once & ~twice & ~s.placed[b]; singles; singles &= singles - 1) {
+                const int i = std::countr_zero(singles);
+                int d = 0;
+                while (d < 9 && !(s.cand[d][b] & (1u << i))) ++d;
+                // An earlier single of this pass may have taken the cell's last candidate.
+                if (d == 9 || !Place(s, b * 27 + i, d)) return -1;
+                result = 1;
+            }
+        }
+        return result;
+    }
+
+    // Places of digit d that are the only one left in a row, column or box; -1 when a unit has none.
+    static int HiddenSingles(Board& s, int d) {
+        std::uint32_t hidden[3], colOnce = 0, colTwice = 0;
+        for (int b = 0; b < 3; ++b) {
+            const std::uint32_t w = s.cand[d][b];
+            const std::uint32_t r0 = w & kRow, r1 = (w >> 9) & kRow, r2 = w >> 18;
+            if (r0 == 0 || r1 == 0 || r2 == 0) return -1;
+            std::uint32_t h = 0;
+            if (SingleBit(static_cast<std::uint16_t>(r0))) h |= r0;
+            if (SingleBit(static_cast<std::uint16_t>(r1))) h |= r1 << 9;
+            if (SingleBit(static_cast<std::uint16_t>(r2))) h |= r2 << 18;
+            // Per column of the band: a place in any row (o), in two rows (t).
+            const std::uint32_t o = r0 | r1 | r2, t = (r0 & r1) | (r2 & (r0 | r1));
+            colTwice |= t | (colOnce & o);
+            colOnce |= o;
+            const std::uint32_t o1 = o >> 1, o2 = o >> 2;
+            const std::uint32_t boxOnce = (o | o1 | o2) & kBoxLeft;
+            const std::uint32_t boxTwice = (t | t >> 1 | t >> 2 | (o & o1) | (o & o2) | (o1 & o2)) & kBoxLeft;
+            if (boxOnce != kBoxLeft) return -1;
+            std::uint32_t single = boxOnce & ~boxTwice;
+            single |= single << 1 | single << 2;
+            hidden[b] = h | (w & Columns(single));
+        }
+        if (colOnce != kRow) return -1;
+        const std::uint32_t colSingle = Columns(colOnce & ~colTwice);
+        int result = 0;
+        for (int b = 0; b < 3; ++b)
+            for (std::uint32_t h = (hidden[b] | (s.cand[d][b] & colSingle)) & ~s.placed[b]; h; h &= h - 1) {
+                if (!Place(s, b * 27 + std::countr_zero(h), d)) return -1;
+                result = 1;
             }
         return result;
     }
 
-    bool Place(State& s, int c, std::uint16_t bit) {
-        const Tables& t = kTables;
-        s.cand[c] = bit;
-        s.placed[c] = 1;
-        --s.nLeft;
-        m_dirty |= t.unitMask[c];
-        for (std::uint8_t u : t.unitsOf[c]) {
-            if (s.unitDone[u] & bit) return false;
-            s.unitDone[u] |= bit;
+    // Each digit sits once in every row and box of a band, and once in every column and box of a stack:
+    // places in a segment (where a line meets a box) that no such arrangement uses go. This takes in
+    // pointing and box-line reduction. 1 when it struck something, 0 when not, -1 when no arrangement fits.
+    static int Matching(Board& s) {
+        const auto& t = kTables;
+        int result = 0;
+        for (auto& w : s.cand) {
+            std::uint32_t fold[3];
+            for (int b = 0; b < 3; ++b) {
+                const std::uint32_t seg =
+                    t.boxesOf[w[b] & kRow] | t.boxesOf[(w[b] >> 9) & kRow] << 3 | t.boxesOf[w[b] >> 18] << 6;
+                const std::uint32_t m = t.matched[seg];
+                if (m == 0) return -1;
+                if (m != seg) w[b] &= t.segmentCells[m], result = 1;
+                fold[b] = (w[b] | w[b] >> 9 | w[b] >> 18) & kRow;
+            }
+            for (int stack = 0; stack < 3; ++stack) {
+                const int shift = 3 * stack;
+                const std::uint32_t seg =
+                    ((fold[0] >> shift) & 7) | ((fold[1] >> shift) & 7) << 3 | ((fold[2] >> shift) & 7) << 6;
+                const std::uint32_t m = t.matched[seg];
+                if (m == 0) return -1;
+                if (m == seg) continue;
+                for (int b = 0; b < 3; ++b) w[b] &= ~Columns((((seg ^ m) >> (3 * b)) & 7) << shift);
+                result = 1;
+            }
         }
-        for (std::uint8_t p : t.peers[c]) {
-            if (!(s.cand[p] & bit)) continue;
-            if (s.placed[p]) return false;
-            s.cand[p] &= static_cast<std::uint16_t>(~bit);
-            if (s.cand[p] == 0) return false;
-            m_dirty |= t.unitMask[p];
-            if (SingleBit(s.cand[p])) m_stack[m_nTop++] = p;
-        }
-        return true;
+        return result;
     }
 
-    bool PlaceSingles(State& s) {
-        while (m_nTop > 0) {
-            const int c = m_stack[--m_nTop];
-            if (s.placed[c]) continue;
-            if (!Place(s, c, s.cand[c])) return false;
+    // Hall's condition in each unit for the sets of places of a digit with two or three left: k digits with
+    // places only among the same k cells leave those cells no other digit, and more than k are a
+    // contradiction. Larger sets cost more to find than they save. 1 when it struck something, 0 when not, -1
+    // on a contradiction.
+    static int Subsets(Board& s) {
+        int result = 0;
+        for (const auto& unit : kTables.unitCells) {
+            // Each digit's places in one word: a column's three bands shifted apart, a row's or box's band
+            // alone.
+            std::uint32_t keys[9];
+            for (int d = 0; d < 9; ++d)
+                keys[d] =
+                    (s.cand[d][0] & unit[0]) | (s.cand[d][1] & unit[1]) << 1 | (s.cand[d][2] & unit[2]) << 2;
+            for (int d = 0; d < 9; ++d) {
+                const std::uint32_t span = keys[d], rest = span & (span - 1);
+                if (rest == 0) continue;  // placed in the unit
+                const std::uint32_t more = rest & (rest - 1);
+                if (more & (more - 1)) continue;  // four places or more
+                const int k = more ? 3 : 2;
+                int n = 0;
+                std::uint32_t inside = 0;
+                for (int e = 0; e < 9; ++e)
+                    if ((keys[e] & ~span) == 0) ++n, inside |= 1u << e;
+                if (n > k) return -1;
+                if (n < k) continue;
+                for (int band = 0; band < 3; ++band) {
+                    const std::uint32_t cells = (span >> band) & unit[band];
+                    for (int e = 0; e < 9; ++e)
+                        if (!(inside & (1u << e)) && (s.cand[e][band] & cells)) {
+                            s.cand[e][band] &= ~cells;
+                            keys[e] &= ~(cells << band);
+                            result = 1;
+                        }
+                }
+            }
         }
-        return true;
+        return result;
     }
 
-    // Naked singles, then hidden singles in the units whose candidates changed, until neither is left. A
-    // unit whose candidates did not change holds no hidden single that was not placed before.
-    bool Propagate(State& s) {
-        const Tables& t = kTables;
+    // Singles, matching and (with bSubsets) subsets until none finds more; false on a contradiction.
+    static bool Propagate(Board& s, bool bSubsets) {
         for (;;) {
-            if (!PlaceSingles(s)) return false;
-            if (s.nLeft == 0 || m_dirty == 0) return true;
-            const int u = std::countr_zero(m_dirty);
-            m_dirty &= m_dirty - 1;
-            if (s.unitDone[u] == kAll) continue;
-            std::uint16_t once = 0, twice = 0;
-            for (std::uint8_t c : t.units[u]) {
-                twice |= once & s.cand[c];
-                once |= s.cand[c];
+            if (AllPlaced(s)) return true;
+            int found = 0;
+            for (int d = 0; d < 9; ++d) {
+                const int r = HiddenSingles(s, d);
+                if (r < 0) return false;
+                found |= r;
             }
-            if (once != kAll) return false;
-            for (std::uint16_t hidden = once & ~twice & ~s.unitDone[u]; hidden; hidden &= hidden - 1) {
-                const std::uint16_t bit = static_cast<std::uint16_t>(hidden & -hidden);
-                int cell = -1;
-                for (std::uint8_t c : t.units[u])
-                    if (s.cand[c] & bit) cell = c;
-                // An earlier hidden single of this unit may have taken the digit's only cell.
-                if (cell < 0 || s.placed[cell] || !Place(s, cell, bit)) return false;
+            const int naked = NakedSingles(s);
+            if (naked < 0) return false;
+            if (found | naked) continue;
+            const int matched = Matching(s);
+            if (matched < 0) return false;
+            if (matched > 0) continue;
+            if (!bSubsets) return true;
+            const int subsets = Subsets(s);
+            if (subsets < 0) return false;
+            if (subsets == 0) return true;
+        }
+    }
+
+    void Branch(const Board& s) {
+        // A cell with two candidates: among them, the one whose units hold the most placed cells, where the
+        // board is tightest and a wrong guess soonest fails.
+        int placedIn[27] = {};
+        for (int b = 0; b < 3; ++b)
+            for (std::uint32_t bits = s.placed[b]; bits; bits &= bits - 1) {
+                const int c = b * 27 + std::countr_zero(bits), y = c / 9, x = c % 9;
+                ++placedIn[y], ++placedIn[9 + x], ++placedIn[18 + (y / 3) * 3 + x / 3];
+            }
+        int best = -1, bestScore = -1;
+        for (int b = 0; b < 3; ++b) {
+            std::uint32_t once = 0, twice = 0, thrice = 0;
+            for (const auto& digit : s.cand) {
+                thrice |= twice & digit[b];
+                twice |= once & digit[b];
+                once |= digit[b];
+            }
+            for (std::uint32_t two = twice & ~thrice & ~s.placed[b]; two; two &= two - 1) {
+                const int c = b * 27 + std::countr_zero(two), y = c / 9, x = c % 9;
+                const int score = placedIn[y] + placedIn[9 + x] + placedIn[18 + (y / 3) * 3 + x / 3];
+                if (score > bestScore) best = c, bestScore = score;
             }
         }
+        if (best >= 0) {
+            for (int d = 0; d < 9 && Going(); ++d)
+                if (s.cand[d][best / 27] & (1u << (best % 27))) Try(s, best, d);
+            return;
+        }
+        // A digit with two places in a row.
+        for (int d = 0; d < 9; ++d)
+            for (int b = 0; b < 3; ++b)
+                for (int row = 0; row < 3; ++row) {
+                    const std::uint32_t r = (s.cand[d][b] >> (9 * row)) & kRow;
+                    if (CountBits(static_cast<std::uint16_t>(r)) != 2) continue;
+                    for (std::uint32_t bits = r; bits && Going(); bits &= bits - 1)
+                        Try(s, b * 27 + row * 9 + std::countr_zero(bits), d);
+                    return;
+                }
+        // The open cell with the fewest candidates.
+        int bestCount = 10;
+        for (int c = 0; c < 81; ++c) {
+            const int b = c / 27;
+            const std::uint32_t bit = 1u << (c % 27);
+            if (s.placed[b] & bit) continue;
+            int n = 0;
+            for (const auto& digit : s.cand) n += (digit[b] & bit) != 0;
+            if (n < bestCount) best = c, bestCount = n;
+        }
+        for (int d = 0; d < 9 && Going(); ++d)
+            if (s.cand[d][best / 27] & (1u << (best % 27))) Try(s, best, d);
     }
 
     int m_nLimit;
     Grid* m_pFirst;
     const std::atomic<bool>* m_pStop;
+    long m_nMaxBranches;
     int m_nFound = 0;
-    unsigned m_nNodes = 0;
+    long m_nNodes = 0;
     bool m_bCancelled = false;
-    int m_nTop = 0;
-    std::uint32_t m_dirty = 0;  // units whose candidates changed since they were last scanned
-    std::uint8_t m_stack[81 * 9];
 };
 
-int Run(const Grid& puzzle, int nLimit, Grid* pFirst, const std::atomic<bool>* pStop = nullptr,
-        int nCell = -1, int nDigit = 0) {
-    Search search(nLimit, pFirst, pStop);
-    State s;
-    if (!search.Init(s, puzzle)) return 0;
-    if (nCell >= 0 && !search.Exclude(s, nCell, nDigit)) return 0;
+CountCost Run(const Grid& puzzle, int nLimit, Grid* pFirst, const std::atomic<bool>* pStop = nullptr,
+              int nCell = -1, int nDigit = 0, long nMaxBranches = -1) {
+    Search search(nLimit, pFirst, pStop, nMaxBranches);
+    Board s;
+    if (!search.Init(s, puzzle)) return {0, 0};
+    if (nCell >= 0 && !search.Exclude(s, nCell, nDigit)) return {0, 0};
     search.Run(s);
-    if (search.Cancelled()) return kCancelled;
-    return search.Found() < nLimit ? search.Found() : nLimit;
+    if (search.Cancelled()) return {kCancelled, search.Branches()};
+    return {search.Found() < nLimit ? search.Found() : nLimit, search.Branches()};
 }
 
 }  // namespace
 
 int CountSolutions(const Grid& puzzle, int nLimit, const std::atomic<bool>* pStop) {
-    return Run(puzzle, nLimit < 1 ? 1 : nLimit, nullptr, pStop);
+    return Run(puzzle, nLimit < 1 ? 1 : nLimit, nullptr, pStop).nCount;
+}
+
+CountCost CountSolutionsCost(const Grid& puzzle, int nLimit, long nMaxBranches) {
+    return Run(puzzle, nLimit < 1 ? 1 : nLimit, nullptr, nullptr, -1, 0, nMaxBranches);
 }
 
 bool Solve(const Grid& puzzle, Grid& solution) {
-    return Run(puzzle, 1, &solution) == 1;
+    return Run(puzzle, 1, &solution).nCount == 1;
 }
 
 bool HasSolutionWithout(const Grid& puzzle, int nCell, int nDigit) {
-    return Run(puzzle, 1, nullptr, nullptr, nCell, nDigit) == 1;
+    return Run(puzzle, 1, nullptr, nullptr, nCell, nDigit).nCount == 1;
 }
 
 }  // namespace solver

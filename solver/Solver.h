@@ -15,6 +15,15 @@ inline constexpr int kCancelled = -1;
 // time, and it is read as the search starts and then every 1024 branch points (well under a millisecond).
 int CountSolutions(const Grid& puzzle, int nLimit = 2, const std::atomic<bool>* pStop = nullptr);
 
+// What a count cost the search: the answer as CountSolutions gives it and the number of branch points it
+// visited, the measure by which benchmarks and fuzzing find the boards that are hardest for it. The count is
+// kCancelled when it would have needed more than nMaxBranches.
+struct CountCost {
+    int nCount;
+    long nBranches;
+};
+CountCost CountSolutionsCost(const Grid& puzzle, int nLimit = 2, long nMaxBranches = -1);
+
 // The first solution in the search order, into solution; false when there is none.
 bool Solve(const Grid& puzzle, Grid& solution);
 

@@ -75,6 +75,30 @@ INSTANTIATE_TEST_SUITE_P(Sets, PuzzleSets,
                                            SetCase{"several", "several_solutions.txt", 2}),
                          [](const ::testing::TestParamInfo<SetCase>& info) { return info.param.name; });
 
+// The boards that cost a search the most, each with the count written beside it: none, one or several.
+// libqqwing needs 14 s for one of them (the written count, 0, is its answer), and is not asked here.
+TEST(PuzzleSets, AdversarialCountsAgreeWithQqwing) {
+    const std::string slowForQqwing =
+        "7.......6............5.....1..6.87..3............2.......7.31...4.........2......";
+    const PuzzleLines& set = ReadPuzzleLines("adversarial.txt");
+    ASSERT_GE(set.boards.size(), 10u);
+    for (std::size_t i = 0; i < set.boards.size(); ++i) {
+        const Grid& board = set.boards[i];
+        const std::string text = FormatGrid(board);
+        ASSERT_TRUE(set.counts[i] >= 0 && set.counts[i] <= 2) << text;
+        EXPECT_EQ(CountSolutions(board), set.counts[i]) << text;
+        Grid solution{};
+        EXPECT_EQ(Solve(board, solution), set.counts[i] > 0) << text;
+        if (set.counts[i] > 0) {
+            EXPECT_TRUE(IsCompleteSolution(solution) && KeepsGivens(board, solution)) << text;
+        }
+        const int qqwing = text == slowForQqwing ? -1 : QqwingCount(board);
+        if (qqwing >= 0) {
+            EXPECT_EQ(qqwing, set.counts[i]) << text;
+        }
+    }
+}
+
 TEST(PuzzleSets, MinimalPuzzlesHave17Givens) {
     for (const Grid& puzzle : PuzzleSet("minimal17.txt"))
         EXPECT_EQ(CountBlanks(puzzle), 64) << FormatGrid(puzzle);

@@ -97,6 +97,32 @@ TEST(Solver, CountStopsWhenAsked) {
     setter.join();
 }
 
+// The pruning at every node keeps the search small on the sets: without the subset test some adversarial
+// boards take over 10,000 branches, before the pruning millions. Most boards need a few hundred at most, but
+// the last three of the adversarial set (two solutions each, found by fuzz_search) take 1,700 to 56,000: the
+// branch choice still goes wrong on them, and the bound only guards against worse. The bound is on
+// branches, which do not depend on the machine.
+TEST(Solver, EveryBoardOfTheSetsNeedsFewBranches) {
+    constexpr long kBound = 100000;
+    for (const char* file :
+         {"hard_puzzles.txt", "famous_hard.txt", "minimal17.txt", "several_solutions.txt", "adversarial.txt"})
+        for (const Grid& board : PuzzleSet(file)) {
+            const CountCost cost = CountSolutionsCost(board);
+            EXPECT_EQ(cost.nCount, CountSolutions(board)) << FormatGrid(board);
+            EXPECT_LE(cost.nBranches, kBound) << file << " " << FormatGrid(board);
+        }
+}
+
+// A count bounded by the branches it needs answers; one branch less, and it gives up.
+TEST(Solver, CountGivesUpBeyondItsBound) {
+    for (const Grid& board : PuzzleSet("adversarial.txt")) {
+        const CountCost cost = CountSolutionsCost(board);
+        ASSERT_GE(cost.nBranches, 1) << FormatGrid(board);
+        EXPECT_EQ(CountSolutionsCost(board, 2, cost.nBranches).nCount, cost.nCount) << FormatGrid(board);
+        EXPECT_EQ(CountSolutionsCost(board, 2, cost.nBranches - 1).nCount, kCancelled) << FormatGrid(board);
+    }
+}
+
 TEST(Solver, ParsesAndFormats) {
     Grid grid{};
     EXPECT_TRUE(ParseGrid(std::string(80, '.') + "9", grid));

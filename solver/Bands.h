@@ -1,0 +1,62 @@
+// The search's tables over bands: a band is three rows (or, turned, three columns) of the grid, and one
+// digit's places in it are 27 bits, row by row (bit 9 * row + column).
+#pragma once
+
+#include <cstdint>
+
+namespace solver::bands {
+
+inline constexpr std::uint32_t kBand = 0x7FFFFFF;
+inline constexpr std::uint32_t kRow = 0x1FF;
+inline constexpr std::uint32_t kBoxLeft = 0x49;  // the first column of each box: bits 0, 3, 6 of a row
+
+// A set of columns (9 bits) in all three rows of a band.
+constexpr std::uint32_t Columns(std::uint32_t columns) {
+    return columns | columns << 9 | columns << 18;
+}
+
+struct Tables {
+    // The cell's peers in each band, the cell itself excluded.
+    std::uint32_t peers[81][3];
+    // The cells of each unit (rows 0..8, columns 9..17, boxes 18..26) in each band.
+    std::uint32_t unitCells[27][3];
+    // The boxes (3 bits) a row's places (9 bits) fall in.
+    std::uint8_t boxesOf[512];
+    // Where three lines cross three boxes there are nine segments (bit 3 * line + box). A digit sits in one
+    // segment of each line and of each box: the segments that some such choice of three can use, among the
+    // segments that still have a place. None when no choice fits.
+    std::uint16_t matched[512];
+    // The segments (9 bits) as places in a band (27 bits).
+    std::uint32_t segmentCells[512];
+
+    constexpr Tables() : peers(), unitCells(), boxesOf(), matched(), segmentCells() {
+        for (int c = 0; c < 81; ++c) {
+            const int y = c / 9, x = c % 9;
+            const std::uint32_t bit = 1u << ((y % 3) * 9 + x);
+            unitCells[y][y / 3] |= bit;
+            unitCells[9 + x][y / 3] |= bit;
+            unitCells[18 + (y / 3) * 3 + x / 3][y / 3] |= bit;
+            for (int p = 0; p < 81; ++p) {
+                const int py = p / 9, px = p % 9;
+                if (p != c && (py == y || px == x || (py / 3 == y / 3 && px / 3 == x / 3)))
+                    peers[c][py / 3] |= 1u << ((py % 3) * 9 + px);
+            }
+        }
+        constexpr int kOrders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+        for (int s = 0; s < 512; ++s) {
+            for (int box = 0; box < 3; ++box)
+                if (s & (7 << (3 * box))) boxesOf[s] = static_cast<std::uint8_t>(boxesOf[s] | 1 << box);
+            for (const auto& order : kOrders) {
+                int used = 0;
+                for (int line = 0; line < 3; ++line) used |= 1 << (3 * line + order[line]);
+                if ((s & used) == used) matched[s] = static_cast<std::uint16_t>(matched[s] | used);
+            }
+            for (int line = 0; line < 3; ++line)
+                for (int box = 0; box < 3; ++box)
+                    if (s & (1 << (3 * line + box))) segmentCells[s] |= 7u << (9 * line + 3 * box);
+        }
+    }
+};
+inline constexpr Tables kTables;
+
+}  // namespace solver::bands

@@ -10,8 +10,10 @@
 
 namespace {
 
+// Cells 0 to 80: row and column are one digit each. Built in place, as "r" + std::string inlines into a copy
+// that GCC 12 takes for an overlapping memcpy (-Wrestrict) at -O3.
 std::string CellName(int cell) {
-    return "r" + std::to_string(cell / 9 + 1) + "c" + std::to_string(cell % 9 + 1);
+    return {'r', static_cast<char>('1' + cell / 9), 'c', static_cast<char>('1' + cell % 9)};
 }
 
 }  // namespace

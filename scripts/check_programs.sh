@@ -10,9 +10,11 @@ programs=(
     # the scripts themselves and their shell tools
     bash sh env id dirname nproc find xargs sed awk grep tee cat cp mv rm mkdir mktemp touch sort seq wc od tail
     readlink realpath sleep timeout
-    dpkg dpkg-query dpkg-deb apt-get gzip
+    dpkg dpkg-query dpkg-deb apt-get apt-cache gzip tar stat
     # building
-    cmake ctest cpack make c++ g++ clang++ pkg-config dpkg-shlibdeps strip
+    cmake ctest make ninja c++ g++ clang++ pkg-config strip
+    # the Debian package
+    dpkg-buildpackage dpkg-checkbuilddeps dpkg-parsechangelog dpkg-source dpkg-shlibdeps dh
     # testing
     git clang-format python3 file appstreamcli desktop-file-validate lintian pdftotext pdfinfo
     Xvfb dbus-run-session xdotool
@@ -60,6 +62,13 @@ owner() {
     done
 }
 
+# Required by Debian: by the archive's word, which decides what a fresh system has; the installed package's own
+# field may say less (apt's says "important").
+base_package() {
+    [ "$(dpkg-query -W -f='${Priority}' "$1" 2>/dev/null)" = required ] ||
+        [ "$(apt-cache show --no-all-versions "$1" 2>/dev/null | sed -n 's/^Priority: //p')" = required ]
+}
+
 for program in "${!found[@]}"; do
     path=${found[$program]}
     package=$(owner "$path")
@@ -67,7 +76,7 @@ for program in "${!found[@]}"; do
         echo "$program ($path): no package holds it"
         status=1
     elif ! printf '%s\n' "${wanted[@]}" | grep -qxF "$package" &&
-        [ "$(dpkg-query -W -f='${Priority}' "$package" 2>/dev/null)" != required ]; then
+        ! base_package "$package"; then
         echo "$program ($path): from $package, which scripts/deps.sh does not install"
         status=1
     fi

@@ -1,28 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that Pelumo needs, when any is missing: for building and playing the game, and
-# with --tests also for its tests, benchmarks and fuzzers. With --list it installs nothing and prints the
-# packages, one a line.
+# Installs the Debian packages that Pelumo needs, when any is missing: for building and playing the game; with
+# --package also for building its Debian source package (debian/control's Build-Depends) and checking it
+# (lintian, autopkgtest); with --tests for its tests, benchmarks and fuzzers, the package's among them. With
+# --list it installs nothing and prints the packages named here, one a line (not the Build-Depends).
 set -euo pipefail
 
 tests=0
+package=0
 list=0
 for argument in "$@"; do
     case "$argument" in
-    --tests) tests=1 ;;
+    --tests) tests=1 package=1 ;;
+    --package) package=1 ;;
     --list) list=1 ;;
     *)
-        echo "usage: $0 [--tests] [--list]" >&2
+        echo "usage: $0 [--tests] [--package] [--list]" >&2
         exit 2
         ;;
     esac
 done
 
 packages=(
-    g++ binutils cmake make pkgconf
+    g++ binutils cmake make ninja-build pkgconf
     qt6-base-dev
     fonts-ipafont-gothic fonts-ipafont-mincho
     qt6-translations-l10n
 )
+if ((package)); then
+    packages+=(build-essential debhelper dpkg-dev lintian autopkgtest)
+fi
 if ((tests)); then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
         git clang-format python3-minimal
@@ -39,19 +45,26 @@ fi
 mapfile -t installed < <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null |
     sed -n 's/^installed //p')
 missing=()
-for package in "${packages[@]}"; do
-    if [[ " ${installed[*]} " != *" $package "* ]]; then missing+=("$package"); fi
+for name in "${packages[@]}"; do
+    if [[ " ${installed[*]} " != *" $name "* ]]; then missing+=("$name"); fi
 done
-if ((${#missing[@]} == 0)); then exit 0; fi
+# The source package's Build-Depends, as dpkg-buildpackage will check them, once dpkg-dev is there to ask.
+root=$(cd "$(dirname "$0")/.." && pwd)
+build_deps_met() {
+    ((!package)) || (cd "$root" && dpkg-checkbuilddeps >/dev/null 2>&1)
+}
+if ((${#missing[@]} == 0)) && build_deps_met; then exit 0; fi
 
 # apt's words in English, for the progress below. sudo would drop DEBIAN_FRONTEND from the environment: env
 # sets it on the far side.
 run=(env DEBIAN_FRONTEND=noninteractive LC_ALL=C)
 if [ "$(id -u)" -ne 0 ]; then run=(sudo "${run[@]}"); fi
-echo "Installing ${missing[*]} and what they need (a few minutes the first time)..."
+wanted=${missing[*]}
+if ! build_deps_met; then wanted="${wanted:+$wanted and }the Build-Depends of debian/control"; fi
+echo "Installing $wanted and what they need (a few minutes the first time)..."
 "${run[@]}" apt-get update -qq
 # apt's own lines are many: a line per tenth of the packages downloaded, and again set up, shows it move.
-"${run[@]}" apt-get install -y -q -o Dpkg::Use-Pty=0 --no-install-recommends "${missing[@]}" |
+progress() {
     awk 'function step(count, what, name) {
              if (total > 0 && int(10 * count / total) > shown[what]) {
                  shown[what] = int(10 * count / total)
@@ -63,4 +76,8 @@ echo "Installing ${missing[*]} and what they need (a few minutes the first time)
          /^Need to get / { print "  " total " packages, " $4 " " $5 " to download"; fflush() }
          /^Get:/ { step(++got, "downloaded", $5) }
          /^Setting up / { step(++set, "set up", $3) }'
+}
+apt_options=(-y -q -o Dpkg::Use-Pty=0 --no-install-recommends)
+if ((${#missing[@]} > 0)); then "${run[@]}" apt-get install "${apt_options[@]}" "${missing[@]}" | progress; fi
+if ! build_deps_met; then "${run[@]}" apt-get build-dep "${apt_options[@]}" "$root" | progress; fi
 echo "Packages installed."

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds Pelumo and runs every test: a normal build, one with AddressSanitizer and UndefinedBehaviorSanitizer,
-# the core (no window) with ThreadSanitizer, and a short run of each fuzzer. Needs no display. Each build's
-# tests run even when an earlier one failed; the last line counts them all.
+# Builds Pelumo and runs every test: a Release build (-O3, as a packager builds it; its tests include building
+# the Debian packages with Debian's -O2 flags), one with AddressSanitizer and UndefinedBehaviorSanitizer, the
+# core (no window) with ThreadSanitizer, and a short run of each fuzzer, all with warnings as errors. Needs no
+# display. Each build's tests run even when an earlier one failed; the last line counts them all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --tests
@@ -22,10 +23,10 @@ passed=0
 failed=0
 skipped=0
 run_build() {
-    local name=$1
-    shift
+    local name=$1 type=$2
+    shift 2
     echo "=== ${name} build ==="
-    cmake -S . -B "build/${name}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELUMO_WERROR=ON "$@" >/dev/null
+    cmake -S . -B "build/${name}" -DCMAKE_BUILD_TYPE="$type" -DPELUMO_WERROR=ON "$@" >/dev/null
     cmake --build "build/${name}" -j "$jobs"
     ctest --test-dir "build/${name}" --output-on-failure | tee "build/${name}/ctest.log" || true
     # ctest counts a skipped test as passed ("100% tests passed"): its own line says ***Skipped.
@@ -43,9 +44,10 @@ run_build() {
     skipped=$((skipped + skips))
 }
 
-run_build release
-run_build asan -DPELUMO_SANITIZE=address -DPELUMO_BUILD_BENCH=OFF
-run_build tsan -DPELUMO_SANITIZE=thread -DPELUMO_BUILD_UI=OFF -DPELUMO_BUILD_BENCH=OFF
+# The sanitized builds keep the assertions (RelWithDebInfo has no NDEBUG).
+run_build release Release
+run_build asan RelWithDebInfo -DPELUMO_SANITIZE=address -DPELUMO_BUILD_BENCH=OFF
+run_build tsan RelWithDebInfo -DPELUMO_SANITIZE=thread -DPELUMO_BUILD_UI=OFF -DPELUMO_BUILD_BENCH=OFF
 # The six fuzz targets, each a test: fuzz.sh names each one that finds something.
 mkdir -p build
 fuzz_status=0

@@ -11,14 +11,17 @@
 
 namespace {
 
+// Cells 0 to 80: row and column are one digit each. Built in place, as "r" + std::string inlines into a copy
+// that GCC 12 takes for an overlapping memcpy (-Wrestrict) at -O3.
 std::string CellName(int cell) {
-    return "r" + std::to_string(cell / 9 + 1) + "c" + std::to_string(cell % 9 + 1);
+    return {'r', static_cast<char>('1' + cell / 9), 'c', static_cast<char>('1' + cell % 9)};
 }
 
 // "(5)r1c2", a group "(5)r1c12" or "(5)r12c3".
 std::string NodeName(const solver::ChainNode& node) {
-    std::string name = "(" + std::to_string(node.digit) + ")";
-    if (node.nCells == 1) return name + CellName(node.cells[0]);
+    std::string name(1, '(');
+    name.append(std::to_string(node.digit)).append(")");
+    if (node.nCells == 1) return name.append(CellName(node.cells[0]));
     const bool bRow = node.cells[0] / 9 == node.cells[1] / 9;
     name += "r";
     for (int i = 0; i < (bRow ? 1 : node.nCells); ++i) name += std::to_string(node.cells[i] / 9 + 1);
@@ -33,8 +36,8 @@ std::string FormatChain(const std::vector<solver::ChainLink>& links) {
     std::string text;
     for (std::size_t i = 0; i < links.size(); ++i) {
         if (i == 0 || !(links[i].from == links[i - 1].to))
-            text += (i == 0 ? "" : " ; ") + NodeName(links[i].from);
-        text += (links[i].bStrong ? "=" : "-") + NodeName(links[i].to);
+            text.append(i == 0 ? "" : " ; ").append(NodeName(links[i].from));
+        text.append(links[i].bStrong ? "=" : "-").append(NodeName(links[i].to));
     }
     return text;
 }
@@ -50,7 +53,7 @@ std::string FormatStep(const solver::Step& step) {
         line += ' ' + CellName(step.nPlaceCell) + '=' + std::to_string(step.nPlaceDigit);
     for (const solver::Elimination& e : step.eliminations)
         line += ' ' + CellName(e.cell) + '-' + std::to_string(e.digit);
-    if (!step.links.empty()) line += " ; " + FormatChain(step.links);
+    if (!step.links.empty()) line.append(" ; ").append(FormatChain(step.links));
     return line;
 }
 

@@ -17,7 +17,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: pelumo_puzzle count | solve | grade   (one puzzle per line on standard input: 81 characters,\n"
+    "usage: pelumo_puzzle --help                  (this text, on standard output)\n"
+    "       pelumo_puzzle count | solve | grade   (one puzzle per line on standard input: 81 characters,\n"
     "                                             1 to 9 for a given, 0 or . for an empty cell)\n"
     "       pelumo_puzzle grade --rating          (the grade, then the rating of the hardest step: 4.2,\n"
     "                                             or beyond when no technique finishes it)\n"
@@ -120,13 +121,16 @@ int RunPuzzleCommand(const std::vector<std::string>& args, std::istream& in, std
                      std::ostream& err, const std::string& dataDir) {
     const std::string command = args.empty() ? "" : args[0];
     const bool bRating = command == "grade" && args.size() == 2 && args[1] == "--rating";
-    if ((command == "count" || command == "solve" || command == "grade" || command == "explain") &&
+    if ((command == "--help" || command == "count" || command == "solve" || command == "grade" ||
+         command == "explain") &&
         args.size() > 1 && !bRating) {
         err << "pelumo_puzzle: " << command << " takes no arguments: \"" << args[1] << "\"\n" << kUsage;
         return 2;
     }
     int status = 2;
-    if (command == "count") {
+    if (command == "--help") {
+        status = out << kUsage ? 0 : WriteFailed(err);
+    } else if (command == "count") {
         status =
             ForEachPuzzle(in, out, err, [](const solver::Grid& p) { return solver::CountSolutions(p, 2); });
     } else if (command == "solve") {

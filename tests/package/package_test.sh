@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a built tree and checks what it holds: the program with its stage files, the
-# command, the desktop entry, the icons, the AppStream metadata, the copyright, changelog and manual pages,
-# and dependencies computed from the program; then lintian checks it.
-# Usage: package_test.sh BUILD_FOLDER
+# Builds the Debian source and binary packages as a packager does: dpkg-buildpackage on the tarball that
+# `git archive` makes of this tree, whose files are 0664. Then checks what the binary package holds and with
+# which modes and owners, its fields, the desktop entry and the AppStream metadata, lintian on the whole
+# upload, and the autopkgtest's command checks on the unpacked package. The tests are not built in here
+# (nocheck): the other builds run them. The compiler runs with Debian's flags (-O2, hardening) and -Werror.
+# Usage: package_test.sh SOURCE_FOLDER
 set -euo pipefail
-build=$(cd "$1" && pwd)
+source=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
@@ -13,47 +15,85 @@ fail() {
     status=1
 }
 
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >cpack.log 2>&1) || {
-    cat "$work/cpack.log"
+version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
+arch=$(dpkg --print-architecture)
+# The tree as it is, changes not yet committed included: `git stash create` makes a commit of it without
+# touching anything, and prints nothing when there is no change.
+tree=$(git -C "$source" stash create)
+git -C "$source" archive --prefix="pelumo-$version/" -o "$work/pelumo-$version.tar.gz" "${tree:-HEAD}"
+tar -C "$work" -xpzf "$work/pelumo-$version.tar.gz"
+unpacked="$work/pelumo-$version"
+[ "$(stat -c %a "$unpacked/res/pelumo.desktop.in")" = 664 ] ||
+    echo "note: the tarball's files are not 0664 here (tar.umask is set): the modes are checked all the same"
+
+echo "building pelumo $version from pelumo-$version.tar.gz"
+if ! (cd "$unpacked" &&
+    DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" DEB_BUILD_PROFILES=nocheck DEB_CXXFLAGS_APPEND=-Werror \
+        dpkg-buildpackage -us -uc) >"$work/build.log" 2>&1; then
+    tail -n 60 "$work/build.log"
+    echo "FAIL: dpkg-buildpackage failed"
     exit 1
-}
-version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")/\1/p' "$build/CPackConfig.cmake")
-deb="$work/pelumo_${version}_$(dpkg --print-architecture).deb"
-[ -f "$deb" ] || { ls "$work"; fail "no $deb"; exit 1; }
-echo "built $(basename "$deb")"
+fi
+deb="$work/pelumo_${version}_$arch.deb"
+changes="$work/pelumo_${version}_$arch.changes"
+for file in "$deb" "$changes" "$work/pelumo_$version.dsc" "$work/pelumo_$version.tar.xz"; do
+    [ -f "$file" ] || fail "dpkg-buildpackage made no $(basename "$file")"
+done
+[ "$status" -eq 0 ] || { ls "$work"; exit 1; }
+grep -qE -- '-Werror( |$)' "$work/build.log" || fail "the compiler did not get -Werror"
+grep -q -- '-fstack-protector-strong' "$work/build.log" || fail "the compiler did not get the hardening flags"
+
+# Every file, its mode and its owner, as dpkg will install them.
+listing=$(dpkg-deb -c "$deb" | awk '{ name = $6; sub(/^\.\//, "/", name); print $1, $2, name }')
+expected=(
+    /usr/lib/pelumo/pelumo
+    /usr/lib/pelumo/pelumo_puzzle
+    /usr/games/pelumo
+    /usr/share/applications/pelumo.desktop
+    /usr/share/metainfo/org.pelumo.Pelumo.metainfo.xml
+    /usr/share/icons/hicolor/scalable/apps/pelumo.svg
+    /usr/share/doc/pelumo/copyright
+    /usr/share/doc/pelumo/changelog.gz
+    /usr/share/man/man6/pelumo.6.gz
+    /usr/share/man/man6/pelumo_puzzle.6.gz
+)
+for n in $(seq 10); do expected+=("/usr/lib/pelumo/data/stage$n.ini"); done
+for size in 16 24 32 48 64 128 256; do expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/pelumo.png"); done
+files=$(awk '$1 !~ /^d/ { print $3 }' <<<"$listing")
+for path in "${expected[@]}"; do
+    grep -qxF "$path" <<<"$files" || fail "missing $path"
+done
+unexpected=$(grep -v -x -F -f <(printf '%s\n' "${expected[@]}") <<<"$files" || true)
+[ -z "$unexpected" ] || fail "unexpected files: $unexpected"
+# Debian's modes: folders 0755, programs 0755, every other file 0644, links as links; all root's.
+while read -r mode owner path; do
+    case "$mode" in
+    d*) want=drwxr-xr-x ;;
+    l*) want=lrwxrwxrwx ;;
+    *) if [ "$path" = /usr/lib/pelumo/pelumo ] || [ "$path" = /usr/lib/pelumo/pelumo_puzzle ]; then
+        want=-rwxr-xr-x
+    else
+        want=-rw-r--r--
+    fi ;;
+    esac
+    [ "$mode" = "$want" ] || fail "$path: $mode, not $want"
+    [ "$owner" = root/root ] || fail "$path: owned by $owner"
+done <<<"$listing"
 
 dpkg-deb -x "$deb" "$work/root"
-listing=$(cd "$work/root" && find . -mindepth 1 \( -type f -o -type l \) | sort)
-expected=(
-    ./usr/lib/pelumo/pelumo
-    ./usr/lib/pelumo/pelumo_puzzle
-    ./usr/games/pelumo
-    ./usr/share/applications/pelumo.desktop
-    ./usr/share/metainfo/org.pelumo.Pelumo.metainfo.xml
-    ./usr/share/icons/hicolor/scalable/apps/pelumo.svg
-    ./usr/share/doc/pelumo/copyright
-    ./usr/share/doc/pelumo/changelog.gz
-    ./usr/share/man/man6/pelumo.6.gz
-    ./usr/share/man/man6/pelumo_puzzle.6.gz
-)
-for n in $(seq 10); do expected+=("./usr/lib/pelumo/data/stage$n.ini"); done
-for size in 16 24 32 48 64 128 256; do expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/pelumo.png"); done
-for path in "${expected[@]}"; do
-    grep -qxF "$path" <<<"$listing" || fail "missing $path"
-done
-unexpected=$(grep -v -x -F -f <(printf '%s\n' "${expected[@]}") <<<"$listing" || true)
-[ -z "$unexpected" ] || fail "unexpected files: $unexpected"
-
-[ "$(readlink -f "$work/root/usr/games/pelumo")" = "$work/root/usr/lib/pelumo/pelumo" ] ||
-    fail "/usr/games/pelumo does not lead to /usr/lib/pelumo/pelumo"
 for size in 16 24 32 48 64 128 256; do
     png="$work/root/usr/share/icons/hicolor/${size}x${size}/apps/pelumo.png"
     # PNG header: width and height as big-endian numbers at bytes 16 and 20.
     dims=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')
     [ "$dims" = "${size}x${size}" ] || fail "icon $size is $dims"
 done
-grep -qx 'Exec=/usr/lib/pelumo/pelumo' "$work/root/usr/share/applications/pelumo.desktop" ||
-    fail "desktop entry: $(grep Exec "$work/root/usr/share/applications/pelumo.desktop")"
+desktop="$work/root/usr/share/applications/pelumo.desktop"
+grep -qx 'Exec=/usr/lib/pelumo/pelumo' "$desktop" || fail "desktop entry: $(grep Exec "$desktop")"
+desktop-file-validate "$desktop" || fail "desktop entry invalid"
+grep -q '^Keywords\[ja\]=.*数独' "$desktop" || fail "desktop entry has no Japanese keywords"
+appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.pelumo.Pelumo.metainfo.xml" >"$work/appstream.log" ||
+    { cat "$work/appstream.log"; fail "AppStream metadata invalid"; }
+grep -q '^License: Expat$' "$work/root/usr/share/doc/pelumo/copyright" || fail "the copyright file names no Expat"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
@@ -61,31 +101,21 @@ for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-pl
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section $(dpkg-deb -f "$deb" Section)"
-[ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture"
-file "$work/root/usr/lib/pelumo/pelumo" 2>/dev/null | grep -q 'not stripped' && fail "the program is not stripped"
+[ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "architecture"
+file "$work/root/usr/lib/pelumo/pelumo" | grep -q 'not stripped' && fail "the program is not stripped"
 
-if command -v appstreamcli >/dev/null; then
-    appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.pelumo.Pelumo.metainfo.xml" ||
-        fail "AppStream metadata invalid"
+# Debian's own checks on the source and binary packages: errors and warnings fail; the informational and
+# pedantic tags are shown.
+if lintian --fail-on error,warning --display-info --pedantic --tag-display-limit 0 "$changes" \
+    >"$work/lintian.log" 2>&1; then
+    echo "lintian: no error or warning"
 else
-    echo "appstreamcli not installed: metadata not validated"
+    fail "lintian finds errors or warnings"
 fi
-if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$work/root/usr/share/applications/pelumo.desktop" || fail "desktop entry invalid"
-fi
-grep -q '^Keywords\[ja\]=.*数独' "$work/root/usr/share/applications/pelumo.desktop" ||
-    fail "desktop entry has no Japanese keywords"
+cat "$work/lintian.log"
 
-# Debian's own checks, errors and warnings alike (the informational tags and the overrides aside).
-if command -v lintian >/dev/null; then
-    if lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1; then
-        echo "lintian: clean"
-    else
-        cat "$work/lintian.log"
-        fail "lintian finds errors or warnings"
-    fi
-else
-    echo "lintian not installed: the package is not checked by it (scripts/deps.sh --tests installs it)"
-fi
-[ "$status" -eq 0 ] && echo "The package holds what it should."
+# The installed-package test's checks of pelumo_puzzle and the stage files, on the unpacked package.
+PELUMO_ROOT="$work/root" "$unpacked/debian/tests/command" || fail "the autopkgtest's command checks"
+
+[ "$status" -eq 0 ] && echo "The packages build and hold what they should."
 exit "$status"

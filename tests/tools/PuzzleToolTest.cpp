@@ -75,6 +75,9 @@ TEST(PuzzleTool, BadLinesAreNamedAndTheOthersAnswered) {
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{},
                                                {"frobnicate"},
+                                               {"-h"},
+                                               {"--help", "deal"},
+                                               {"count", "--help"},
                                                {"deal"},
                                                {"deal", "11", "1", "1"},
                                                {"deal", "1", "0", "1"},
@@ -89,6 +92,18 @@ TEST(PuzzleTool, BadLinesAreNamedAndTheOthersAnswered) {
     const Result missing = RunTool({"deal", "--data", empty.Path(), "3", "1", "1"});
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find(empty.Path() + "/stage3.ini"), std::string::npos) << missing.err;
+}
+
+// --help answers on standard output, with success, and the usage names every command.
+TEST(PuzzleTool, HelpPrintsTheUsageToStandardOutput) {
+    const Result help = RunTool({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.err.empty()) << help.err;
+    EXPECT_TRUE(help.out.starts_with("usage: pelumo_puzzle --help")) << help.out;
+    for (const char* command : {"count", "solve", "grade", "explain", "deal"})
+        EXPECT_NE(help.out.find(command), std::string::npos) << command;
+    // The same text that a wrong call gets on standard error.
+    EXPECT_TRUE(RunTool({"frobnicate"}).err.ends_with(help.out));
 }
 
 // explain: the steps, replayed from their lines, finish the puzzle with its solution; a board that logic

@@ -1,7 +1,7 @@
 #!/bin/sh
 # pelumo_puzzle as a program: a bad line is named on standard error with exit status 2 while the good line is
 # still answered, a deal finds the stage files in data/ beside the program, and the program's bounds: long
-# lines, output that cannot be written, broken stage files, arguments it does not know.
+# lines, output that cannot be written, broken stage files, arguments it does not know, and --help.
 tool=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 one=534678912672195348198342567859761423426853791713924856961537284287419635345286170
 dir=$(mktemp -d)
@@ -51,8 +51,17 @@ for stage in 1 2 3; do
     grep -q "stage$stage.ini" "$err" || fail "stage $stage: the file is not named:"
 done
 
+# --help: the usage on standard output, status 0; where it cannot be written, status 1.
+out=$("$tool" --help 2>"$err") || fail "--help: exit status $?, not 0"
+printf '%s\n' "$out" | head -n 1 | grep -q '^usage: pelumo_puzzle' || fail "--help: printed $out"
+[ ! -s "$err" ] || fail "--help: standard error:"
+if [ -w /dev/full ]; then
+    "$tool" --help >/dev/full 2>"$err"
+    [ $? -eq 1 ] || fail "--help > /dev/full: not status 1"
+fi
+
 # arguments it does not know: the usage, status 2.
-for args in "count extra" "solve -v" "grade 1" "deal 1 5 7 8" "deal --data"; do
+for args in "--help extra" "--version" "count extra" "solve -v" "grade 1" "deal 1 5 7 8" "deal --data"; do
     printf '%s\n' "$one" | "$tool" $args >/dev/null 2>"$err"
     status=$?
     [ "$status" -eq 2 ] || fail "$args: exit status $status, not 2"

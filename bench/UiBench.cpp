@@ -73,6 +73,7 @@ void KeyToPaint(benchmark::State& state, bool bHighlights) {
     RunningGame game;
     game.m_dialog.m_dealOptions.bShadeUnits = bHighlights;
     game.m_dialog.m_dealOptions.bSameDigit = bHighlights;
+    game.m_dialog.m_midEnd.SetHighlights(bHighlights, bHighlights);
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -9,11 +9,10 @@
 #include <QStandardPaths>
 #include <QTreeView>
 
-#include "storage/PuzzleFolder.h"
-#include "storage/SettingsFile.h"
+#include "play/PlayerFiles.h"
 
 QString PuzzleStartFolder() {
-    const QString kept = QFile::decodeName(QByteArray::fromStdString(LoadPuzzleFolder()));
+    const QString kept = QFile::decodeName(QByteArray::fromStdString(playerfiles::GetPuzzleFolder()));
     if (!kept.isEmpty() && QFileInfo(kept).isDir()) return kept;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
@@ -24,9 +23,7 @@ void RememberPuzzleFolder(const std::string& strFile) {
     const QString folder = QFileInfo(QFile::decodeName(QByteArray::fromStdString(strFile))).absolutePath();
     // Only a convenience: a folder that cannot be kept goes without a word, and the window never waits for
     // another copy's lock to keep it.
-    CSettingsLockAttempt once;
-    SFileFailure failure;
-    SavePuzzleFolder(QFile::encodeName(folder).toStdString(), failure);
+    playerfiles::KeepPuzzleFolder(QFile::encodeName(folder).toStdString());
 }
 
 void SetUpPuzzleFileDialog(QFileDialog& dialog, bool bSave) {

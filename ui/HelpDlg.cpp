@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "storage/RecordStore.h"
+#include "play/PlayerFiles.h"
 #include "ui/KeyTable.h"
 
 namespace {
@@ -23,7 +23,8 @@ QString Key(What what) {
 }
 
 QString HelpText() {
-    const QString records = QString::fromStdString(g_records.GetFilePath());  // beside the game or per player
+    const QString records =
+        QString::fromStdString(playerfiles::GetRecordsPath());  // beside the game or per player
     return (QString() +
             "<h3>遊び方</h3>"
             "<p>9×9 のマスに 1～9 の数字を入れます。どの行・列・3×3 のブロックにも同じ数字が"

@@ -8,11 +8,9 @@
 #include <QMenu>
 
 #include "platform/FileError.h"
+#include "play/PlayerFiles.h"
 #include "res/Strings.h"
 #include "res/WindowWords.h"
-#include "storage/ProfileFile.h"
-#include "storage/RecordStore.h"
-#include "storage/StageBank.h"
 #include "ui/Accessible.h"
 #include "ui/KeyTable.h"
 #include "ui/NumberPad.h"
@@ -112,8 +110,7 @@ bool CMainDlg::OnInitDialog() {
         m_spareBank[i].Reset();
     }
     m_game.SetOwnerWnd(this);
-    SFileFailure failure;
-    LoadDealOptions(m_dealOptions, failure);  // a file that cannot be read was told of with the records
+    m_dealOptions = playerfiles::LoadOptions();  // a file that cannot be read was told of with the records
     m_midEnd.SetHighlights(m_dealOptions.bShadeUnits, m_dealOptions.bSameDigit);
     m_midEnd.OpenKeepers(kKeepDelay);
     // Once the window shows: the game left unfinished last time.
@@ -204,7 +201,7 @@ void CMainDlg::LoadStageBank() {
     std::string missing;
     std::string refused;
     // The bank is the window's alone (the game has its own board): no lock.
-    m_unusableStages = ::LoadStageBank(m_stageBank);
+    m_unusableStages = playerfiles::LoadStages(m_stageBank);
     for (const auto& [path, error] : m_unusableStages) {
         if (error == platform::FileError::Missing)
             missing += "\n" + path;
@@ -240,12 +237,9 @@ void CMainDlg::OnTitleSettings() {
 }
 
 void CMainDlg::SaveOptions() {
+    // Another copy of the game may hold the file for a while: the window does not wait for it.
     SFileFailure failure;
-    {
-        // Another copy of the game may hold the file for a while: the window does not wait for it.
-        CSettingsLockAttempt once;
-        m_bOptionsUnsaved = !SaveDealOptions(m_dealOptions, failure);
-    }
+    m_bOptionsUnsaved = !playerfiles::SaveOptions(m_dealOptions, failure);
     if (m_bOptionsUnsaved)
         prompts::MessageBox(this, std::string(words::kOptionsNotSaved) + "\n" +
                                       FileFailureText(failure.strPath, failure.nError) + "\n" +

@@ -15,7 +15,7 @@
 #include "platform/FileError.h"
 #include "platform/Wnd.h"
 #include "play/MidEnd.h"
-#include "storage/DealOptions.h"
+#include "play/PlayerFiles.h"
 #include "ui/BoardGeometry.h"
 #include "ui/DcPainter.h"
 #include "ui/Dialog.h"

@@ -1,9 +1,8 @@
 // The commands of create mode and play mode: save, load, check, start, stop and the radio groups.
 #include "platform/FileError.h"
+#include "play/PlayerFiles.h"
 #include "res/Strings.h"
 #include "res/WindowWords.h"
-#include "storage/RecordStore.h"
-#include "storage/StageBank.h"
 #include "ui/MainDlg.h"
 #include "ui/Prompts.h"
 #include "ui/Question.h"
@@ -47,7 +46,7 @@ void CMainDlg::OnGameStart() {
     const StartResult result = m_midEnd.StartGame(m_nStage, m_nLevel, m_dealOptions);
     if (result == StartResult::NoStage) {
         // A game on it could never be won: the player hears again which file it is, and nothing starts.
-        const std::string path = GetStagePath(m_nStage + 1);
+        const std::string path = playerfiles::GetStagePath(m_nStage + 1);
         platform::FileError error = platform::FileError::Missing;
         for (const auto& [unusable, why] : m_unusableStages)
             if (unusable == path) error = why;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "play/PlayerFiles.h"
 #include "res/WindowWords.h"
-#include "storage/RecordStore.h"
 #include "ui/Accessible.h"
 #include "ui/KeyTable.h"
 #include "ui/MainDlg.h"
@@ -86,10 +86,11 @@ void CMainDlg::UpdateRecordsText() {
     // The records of the kind of puzzle chosen in the settings; puzzles with one solution are named so.
     const int kind = static_cast<int>(m_dealOptions.kind);
     std::snprintf(first, sizeof first, "%s\nLevel1:%d秒\nLevel2:%d秒\nLevel3:%d秒\n",
-                  kind == 1 ? words::kRecordsUnique : words::kRecordsClassic, g_records.GetBestOf(kind, 0),
-                  g_records.GetBestOf(kind, 1), g_records.GetBestOf(kind, 2));
-    std::snprintf(second, sizeof second, "Level4:%d秒\nLevel5:%d秒\n", g_records.GetBestOf(kind, 3),
-                  g_records.GetBestOf(kind, 4));
+                  kind == 1 ? words::kRecordsUnique : words::kRecordsClassic,
+                  playerfiles::GetBestTime(kind, 0), playerfiles::GetBestTime(kind, 1),
+                  playerfiles::GetBestTime(kind, 2));
+    std::snprintf(second, sizeof second, "Level4:%d秒\nLevel5:%d秒\n", playerfiles::GetBestTime(kind, 3),
+                  playerfiles::GetBestTime(kind, 4));
     m_strRecords = std::string(first) + second;
     // Only the records text goes out to its control here. A paint can come in the middle of a radio click
     // (Qt paints the dialog behind a pressed button at once), before the click has reached m_nStage; writing

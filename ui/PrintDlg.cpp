@@ -18,8 +18,8 @@
 #include <QVBoxLayout>
 #include <ctime>
 
+#include "play/PlayerFiles.h"
 #include "res/Strings.h"
-#include "storage/StageBank.h"
 #include "ui/FileDialog.h"
 #include "ui/PrintPuzzles.h"
 #include "ui/Prompts.h"
@@ -113,8 +113,8 @@ std::vector<SPaperPuzzle> CPrintDlg::MakePuzzles(std::uint32_t nSeed) const {
     const int content = m_pContent->checkedId();
     if (content != kNewPuzzles)
         return {PaperPuzzleOf(m_view, content == kWithPlayersDigits, m_nStage, m_nLevel)};
-    CBoard bank[kStageCount];
-    LoadStageBank(bank);  // stages that cannot be read are left out of the deals
+    CBoard bank[playerfiles::kStageCount];
+    playerfiles::LoadStages(bank);  // stages that cannot be read are left out of the deals
     DealOptions options = m_options;
     options.kind = m_pKind->currentIndex() == 1 ? PuzzleKind::Unique : PuzzleKind::Classic;
     return DealPaperPuzzles(bank, m_pCount->value(), m_pLevel->currentIndex(), options, nSeed);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "play/BoardView.h"
-#include "storage/DealOptions.h"
+#include "play/PlayerFiles.h"
 #include "ui/PrintSheet.h"
 
 class QButtonGroup;

@@ -47,10 +47,10 @@ SPaperPuzzle PaperPuzzleOf(const CBoardView& view, bool bPlayersDigits, int nSta
     return paper;
 }
 
-std::vector<SPaperPuzzle> DealPaperPuzzles(const CBoard (&bank)[kStageCount], int nCount, int nLevel,
-                                           const DealOptions& options, std::uint32_t nSeed) {
+std::vector<SPaperPuzzle> DealPaperPuzzles(const CBoard (&bank)[playerfiles::kStageCount], int nCount,
+                                           int nLevel, const DealOptions& options, std::uint32_t nSeed) {
     std::vector<int> stages;
-    for (int i = 0; i < kStageCount; ++i)
+    for (int i = 0; i < playerfiles::kStageCount; ++i)
         if (solver::IsCompleteSolution(GridOf(bank[i]))) stages.push_back(i);
     std::vector<SPaperPuzzle> puzzles;
     if (stages.empty()) return puzzles;

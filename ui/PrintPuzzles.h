@@ -7,8 +7,7 @@
 
 #include "board/Board.h"
 #include "play/BoardView.h"
-#include "storage/DealOptions.h"
-#include "storage/StageBank.h"
+#include "play/PlayerFiles.h"
 #include "ui/PrintSheet.h"
 
 // The board of the view: in create mode every digit is the puzzle's; in play mode the dealt digits, with the
@@ -19,5 +18,5 @@ SPaperPuzzle PaperPuzzleOf(const CBoardView& view, bool bPlayersDigits, int nSta
 // nCount new puzzles at nLevel (0..4) dealt as `options` ask from the complete stages of `bank`, in turn from
 // a stage drawn from nSeed; the same bank, count, level, options and seed give the same puzzles. Empty when
 // no stage is complete.
-std::vector<SPaperPuzzle> DealPaperPuzzles(const CBoard (&bank)[kStageCount], int nCount, int nLevel,
-                                           const DealOptions& options, std::uint32_t nSeed);
+std::vector<SPaperPuzzle> DealPaperPuzzles(const CBoard (&bank)[playerfiles::kStageCount], int nCount,
+                                           int nLevel, const DealOptions& options, std::uint32_t nSeed);

@@ -3,7 +3,7 @@
 // for GetOptions; Escape leaves it as it was.
 #pragma once
 
-#include "storage/DealOptions.h"
+#include "play/PlayerFiles.h"
 #include "ui/Dialog.h"
 
 class CSettingsDlg : public CDialog {

@@ -13,6 +13,7 @@
 #include "WindowFixture.h"
 #include "game/BoardGrid.h"
 #include "solver/Solver.h"
+#include "storage/StageBank.h"
 #include "ui/PrintDlg.h"
 #include "ui/PrintPuzzles.h"
 

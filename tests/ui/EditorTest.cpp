@@ -33,7 +33,7 @@ TEST_F(EditorTest, ALoadAsksOverUnsavedEditsAndLeavesEveryCellEditable) {
     const int before = m_dlg->m_board.GetDigit(gx, gy);
     MoveTo(gx, gy);
     Key(Qt::Key_Delete);
-    EXPECT_EQ(m_dlg->m_board.GetDigit(gx, gy), before);  // given: refused, as the game left it
+    EXPECT_EQ(Shown(gx, gy), before);  // given: refused, as the game left it
 
     // Unsaved edits: the load asks first, いいえ by default, and nothing is read.
     int fx = -1;
@@ -57,7 +57,7 @@ TEST_F(EditorTest, ALoadAsksOverUnsavedEditsAndLeavesEveryCellEditable) {
     EXPECT_EQ(m_fileDialogs.size(), 1u);
     MoveTo(gx, gy);
     Key(Qt::Key_3);
-    EXPECT_EQ(m_dlg->m_board.GetDigit(gx, gy), 3);
+    EXPECT_EQ(Shown(gx, gy), 3);
 }
 
 TEST_F(EditorTest, NewBoardAsksOverUnsavedEditsAndEmptiesEverything) {
@@ -66,10 +66,10 @@ TEST_F(EditorTest, NewBoardAsksOverUnsavedEditsAndEmptiesEverything) {
     m_bAnswer = false;
     Key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(m_questions.size(), 1u);
-    EXPECT_EQ(m_dlg->m_board.GetDigit(1, 0), 2);
+    EXPECT_EQ(Shown(1, 0), 2);
     m_bAnswer = true;
     Key(Qt::Key_N, Qt::ControlModifier);
-    for (int i = 0; i < 81; ++i) EXPECT_EQ(m_dlg->m_board.GetDigit(i % 9, i / 9), 0);
+    for (int i = 0; i < 81; ++i) EXPECT_EQ(Shown(i % 9, i / 9), 0);
     EXPECT_FALSE(m_dlg->m_midEnd.HasUnsavedEdits());
     EXPECT_EQ(m_dlg->m_midEnd.GetEditor().CanUndo(), false);
     Key(Qt::Key_N, Qt::ControlModifier);  // nothing unsaved: no question
@@ -131,11 +131,11 @@ TEST_F(EditorTest, RestartClearsThePlayersWorkAndTheClock) {
     m_dlg->OnTimer(0);
     m_bAnswer = false;
     m_dlg->OnRestartGame();
-    EXPECT_EQ(m_dlg->m_board.GetDigit(bx % 9, bx / 9), 5);
+    EXPECT_EQ(Shown(bx % 9, bx / 9), 5);
     m_bAnswer = true;
     m_dlg->OnRestartGame();
     ASSERT_TRUE(ServeUntil([&] { return m_dlg->m_midEnd.IsRunning(); }));
-    EXPECT_EQ(m_dlg->m_board.GetDigit(bx % 9, bx / 9), 0);
+    EXPECT_EQ(Shown(bx % 9, bx / 9), 0);
     EXPECT_FALSE(m_dlg->m_midEnd.GetView().bPaused);
     m_clock.Set(31'000);
     m_dlg->OnTimer(0);

@@ -68,8 +68,8 @@ TEST_F(GameWindowTest, StartCopiesTheStageAndKeepsTheCursor) {
     MoveTo(4, 6);
     Click(IDOK);
     EnterPlayAndStart(IDC_STAGE10);  // stage 10
-    EXPECT_EQ(m_dlg->m_board.m_nCursorX, 4);
-    EXPECT_EQ(m_dlg->m_board.m_nCursorY, 6);
+    EXPECT_EQ(View().nCursorX, 4);
+    EXPECT_EQ(View().nCursorY, 6);
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 9; ++x) {
             const int digit = m_dlg->m_board.GetDigit(x, y);
@@ -91,7 +91,7 @@ TEST_F(GameWindowTest, StopEndsTheGameBeforeItReturns) {
     EXPECT_TRUE(m_messages.empty());
     const int cursor = m_dlg->m_board.m_nCursorX;
     Key(Qt::Key_Right);  // keys no longer act
-    EXPECT_EQ(m_dlg->m_board.m_nCursorX, cursor);
+    EXPECT_EQ(View().nCursorX, cursor);
     Click(IDC_GAME_STOP);  // a second Stop does nothing
 }
 

@@ -62,15 +62,15 @@ protected:
 
 TEST_F(PlayerTest, ClicksMoveTheCursorOnlyWhereTheKeysAct) {
     ClickCell(3, 5);  // title mode
-    EXPECT_EQ(m_dlg->m_board.m_nCursorX, 0);
+    EXPECT_EQ(View().nCursorX, 0);
     Click(IDC_TITLE_START);
     ClickCell(3, 5);  // play mode, no game
-    EXPECT_EQ(m_dlg->m_board.m_nCursorX, 0);
+    EXPECT_EQ(View().nCursorX, 0);
     Click(IDOK);
     Click(IDC_TITLE_CREATE);
     ClickCell(3, 5);
-    EXPECT_EQ(m_dlg->m_board.m_nCursorX, 3);
-    EXPECT_EQ(m_dlg->m_board.m_nCursorY, 5);
+    EXPECT_EQ(View().nCursorX, 3);
+    EXPECT_EQ(View().nCursorY, 5);
     EXPECT_FALSE(Pad()->isVisible());
     const QImage image = Grab(m_dlg.get());
     EXPECT_EQ(image.pixelColor(Cell(3, 5).left, Centre(Cell(3, 5)).y()), kGiven);  // the cursor frame
@@ -125,7 +125,7 @@ TEST_F(PlayerTest, EscapeOrAClickOutsideClosesThePad) {
     ASSERT_TRUE(Pad()->isVisible());
     ClickCell(5, 5);  // outside: the pad closes and the click does nothing more
     EXPECT_FALSE(Pad()->isVisible());
-    EXPECT_EQ(m_dlg->m_board.m_nCursorX, 0);
+    EXPECT_EQ(View().nCursorX, 0);
     EXPECT_EQ(Digit(0, 0), 0);
 
     ClickCell(0, 0);  // the cursor's cell
@@ -190,7 +190,7 @@ TEST_F(PlayerTest, DigitsFollowThePhysicalKey) {
     for (const Case& c : cases) {
         Key(Qt::Key_Right);
         NativeKey(c.key, c.modifiers, c.scanCode, QString::fromUtf8(c.text));
-        EXPECT_EQ(Digit(m_dlg->m_board.m_nCursorX, 0), c.digit) << c.name;
+        EXPECT_EQ(Digit(View().nCursorX, 0), c.digit) << c.name;
     }
 }
 
@@ -324,8 +324,8 @@ TEST_F(PlayerTest, PauseStopsTheClockHidesTheBoardAndIgnoresTheBoardKeys) {
     Key(Qt::Key_Delete);
     Key(Qt::Key_Z, Qt::ControlModifier);
     ClickCell(x, y);
-    EXPECT_EQ(m_dlg->m_board.m_nCursorX, 0);
-    EXPECT_EQ(m_dlg->m_board.m_nCursorY, 0);
+    EXPECT_EQ(View().nCursorX, 0);
+    EXPECT_EQ(View().nCursorY, 0);
     EXPECT_EQ(Digit(0, 0), before);
 
     Key(Qt::Key_P);

@@ -101,10 +101,15 @@ protected:
     QString Text(int nID) { return static_cast<QLabel*>(Item(nID))->text(); }
     bool Checked(int nID) { return static_cast<QAbstractButton*>(Item(nID))->isChecked(); }
 
+    // What the window shows, as painting and assistive technology read it.
+    CBoardView View() { return m_dlg->m_midEnd.GetView(); }
+    // The digit shown in a cell, 0 for none.
+    int Shown(int x, int y) { return View().Cell(x, y).nDigit; }
+
     // Moves the cursor to (x, y) with arrow keys.
     void MoveTo(int x, int y) {
-        while (m_dlg->m_board.m_nCursorX != x) Key(Qt::Key_Right);
-        while (m_dlg->m_board.m_nCursorY != y) Key(Qt::Key_Down);
+        while (View().nCursorX != x) Key(Qt::Key_Right);
+        while (View().nCursorY != y) Key(Qt::Key_Down);
     }
 
     void EnterPlayAndStart(int stageButton = IDC_STAGE1, int levelButton = IDC_LEVEL1) {

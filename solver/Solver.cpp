@@ -3,7 +3,8 @@
 // hidden singles, narrows each digit to the places where it can still sit once in every line and box of each
 // band and each stack, and on long counts tests Hall's condition for small sets of digits in each unit. It
 // branches on a cell with two candidates (the one in the fullest units), else on a digit with two places in
-// a row, else on the cell with the fewest candidates.
+// a row, else on the cell with the fewest candidates; a count that runs long starts again choosing among all
+// cells with two candidates and all digits with two places in a unit.
 #include "solver/Solver.h"
 
 #include <bit>
@@ -19,6 +20,14 @@ namespace {
 // branches turns it on: the boards that are easy for the search (most puzzles) never pay for it, the boards
 // that would take it thousands of branches without it take dozens with it.
 constexpr long kSubsetsAfter = 32;
+
+// The choice among all pairs (BranchOnPair) costs about as much as the rest of a node too, and the quick
+// choice is as good on most puzzles and on the famous hard ones, which take up to about 220 branches with it
+// and a third more with the choice among pairs. A count that has not ended within this many branches starts
+// again with the choice among pairs: its trouble was most likely a bad choice near the root, which switching
+// rules below it would not undo, and that choice brings the boards where the quick one takes thousands of
+// branches to under a hundred.
+constexpr long kPairsAfter = 256;
 
 using bands::Columns;
 using bands::kBand;
@@ -37,8 +46,16 @@ bool AllPlaced(const Board& s) {
 
 class Search {
 public:
-    Search(int nLimit, Grid* pFirst, const std::atomic<bool>* pStop, long nMaxBranches)
-        : m_nLimit(nLimit), m_pFirst(pFirst), m_pStop(pStop), m_nMaxBranches(nMaxBranches) {}
+    // bPairs: branch on the best pair from the start; without it, give up after kPairsAfter branches
+    // (Restart()). nSpent: the branches an earlier pass took, counted against nMaxBranches.
+    Search(int nLimit, Grid* pFirst, const std::atomic<bool>* pStop, long nMaxBranches, bool bPairs,
+           long nSpent)
+        : m_nLimit(nLimit),
+          m_pFirst(pFirst),
+          m_pStop(pStop),
+          m_nMaxBranches(nMaxBranches),
+          m_bPairs(bPairs),
+          m_nNodes(nSpent) {}
 
     // The start state from the givens; false when they contradict each other.
     bool Init(Board& s, const Grid& puzzle) {
@@ -64,6 +81,7 @@ public:
         if ((m_nNodes++ & 1023) == 0 && m_pStop && m_pStop->load(std::memory_order_relaxed))
             m_bCancelled = true;
         if (m_nMaxBranches >= 0 && m_nNodes > m_nMaxBranches) m_bCancelled = true;
+        if (!m_bPairs && m_nNodes > kPairsAfter) m_bCancelled = m_bRestart = true;
         if (m_bCancelled || !Propagate(s, m_nNodes > kSubsetsAfter)) return;
         if (AllPlaced(s)) {
             if (m_nFound++ == 0 && m_pFirst) Write(s, *m_pFirst);
@@ -74,6 +92,7 @@ public:
 
     int Found() const { return m_nFound; }
     bool Cancelled() const { return m_bCancelled; }
+    bool Restart() const { return m_bRestart; }
     long Branches() const { return m_nNodes; }
 
 private:
@@ -250,7 +269,84 @@ private:
         }
     }
 
+    // Every choice between two: a cell with two candidates, or a digit with two places left in a row, column
+    // or box. Each side of a choice is scored by what placing it strikes at once (the cell's other candidates
+    // and the digit's open places in the cell's three units, the places where they overlap counted twice),
+    // and the search takes the choice whose two sides strike most together. A bad first choice can cost
+    // thousands of branches on a sparse board with two solutions (a subtree without one that the pruning
+    // does not see through); weighing the digits' pairs in every unit with the cells' keeps such boards to
+    // dozens. False when there is no such choice.
+    bool BranchOnPair(const Board& s) {
+        const auto& t = kTables;
+        // Each digit's open places in each row, column and box.
+        std::uint8_t inRow[9][9], inColumn[9][9], inBox[9][9];
+        for (int d = 0; d < 9; ++d) {
+            std::uint64_t columns = 0;
+            for (int b = 0; b < 3; ++b) {
+                const std::uint32_t w = s.cand[d][b] & ~s.placed[b];
+                std::uint64_t band = 0;
+                for (int r = 0; r < 3; ++r) {
+                    const std::uint32_t row = (w >> (9 * r)) & kRow;
+                    inRow[d][3 * b + r] = t.ones[row];
+                    band += t.spread[row];
+                }
+                columns += band;
+                for (int x = 0; x < 3; ++x) {
+                    const std::uint64_t three = band >> (12 * x);
+                    inBox[d][3 * b + x] =
+                        static_cast<std::uint8_t>((three & 15) + (three >> 4 & 15) + (three >> 8 & 15));
+                }
+            }
+            for (int x = 0; x < 9; ++x) inColumn[d][x] = static_cast<std::uint8_t>(columns >> (4 * x) & 15);
+        }
+        auto strikes = [&](int c, int d) {
+            const int b = c / 27, y = c / 9, x = c % 9;
+            const std::uint32_t bit = 1u << (c % 27);
+            int n = inRow[d][y] + inColumn[d][x] + inBox[d][(y / 3) * 3 + x / 3] - 4;
+            for (const auto& digit : s.cand) n += (digit[b] & bit) != 0;
+            return n;
+        };
+        int bestScore = -1, bestCell[2] = {}, bestDigit[2] = {};
+        auto consider = [&](int c0, int d0, int c1, int d1) {
+            const int score = strikes(c0, d0) + strikes(c1, d1);
+            if (score > bestScore)
+                bestScore = score, bestCell[0] = c0, bestCell[1] = c1, bestDigit[0] = d0, bestDigit[1] = d1;
+        };
+        for (int b = 0; b < 3; ++b) {
+            std::uint32_t once = 0, twice = 0, thrice = 0;
+            for (const auto& digit : s.cand) {
+                thrice |= twice & digit[b];
+                twice |= once & digit[b];
+                once |= digit[b];
+            }
+            for (std::uint32_t two = twice & ~thrice & ~s.placed[b]; two; two &= two - 1) {
+                const int c = b * 27 + std::countr_zero(two);
+                int ds[2], k = 0;
+                for (int d = 0; d < 9 && k < 2; ++d)
+                    if (s.cand[d][b] & (1u << (c % 27))) ds[k++] = d;
+                consider(c, ds[0], c, ds[1]);
+            }
+        }
+        for (int d = 0; d < 9; ++d)
+            for (int u = 0; u < 9; ++u) {
+                const std::uint8_t counts[3] = {inRow[d][u], inColumn[d][u], inBox[d][u]};
+                for (int kind = 0; kind < 3; ++kind) {
+                    if (counts[kind] != 2) continue;
+                    int cells[2], n = 0;
+                    for (int b = 0; b < 3; ++b)
+                        for (std::uint32_t bits = s.cand[d][b] & ~s.placed[b] & t.unitCells[9 * kind + u][b];
+                             bits; bits &= bits - 1)
+                            cells[n++] = b * 27 + std::countr_zero(bits);
+                    consider(cells[0], d, cells[1], d);
+                }
+            }
+        if (bestScore < 0) return false;
+        for (int i = 0; i < 2 && Going(); ++i) Try(s, bestCell[i], bestDigit[i]);
+        return true;
+    }
+
     void Branch(const Board& s) {
+        if (m_bPairs && BranchOnPair(s)) return;
         // A cell with two candidates: among them, the one whose units hold the most placed cells, where the
         // board is tightest and a wrong guess soonest fails.
         int placedIn[27] = {};
@@ -306,20 +402,28 @@ private:
     Grid* m_pFirst;
     const std::atomic<bool>* m_pStop;
     long m_nMaxBranches;
+    bool m_bPairs;
     int m_nFound = 0;
-    long m_nNodes = 0;
+    long m_nNodes;
     bool m_bCancelled = false;
+    bool m_bRestart = false;
 };
 
 CountCost Run(const Grid& puzzle, int nLimit, Grid* pFirst, const std::atomic<bool>* pStop = nullptr,
               int nCell = -1, int nDigit = 0, long nMaxBranches = -1) {
-    Search search(nLimit, pFirst, pStop, nMaxBranches);
-    Board s;
-    if (!search.Init(s, puzzle)) return {0, 0};
-    if (nCell >= 0 && !search.Exclude(s, nCell, nDigit)) return {0, 0};
-    search.Run(s);
-    if (search.Cancelled()) return {kCancelled, search.Branches()};
-    return {search.Found() < nLimit ? search.Found() : nLimit, search.Branches()};
+    long spent = 0;
+    for (const bool bPairs : {false, true}) {
+        Search search(nLimit, pFirst, pStop, nMaxBranches, bPairs, spent);
+        Board s;
+        if (!search.Init(s, puzzle)) return {0, 0};
+        if (nCell >= 0 && !search.Exclude(s, nCell, nDigit)) return {0, 0};
+        search.Run(s);
+        spent = search.Branches();
+        if (search.Restart()) continue;
+        if (search.Cancelled()) return {kCancelled, spent};
+        return {search.Found() < nLimit ? search.Found() : nLimit, spent};
+    }
+    return {kCancelled, spent};  // not reached: the second pass never restarts
 }
 
 }  // namespace

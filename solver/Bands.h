@@ -65,4 +65,10 @@ struct Tables {
 };
 inline constexpr Tables kTables;
 
+// The search's state.
+struct Board {
+    std::uint32_t cand[9][3];  // each digit's places, band by band; a placed cell keeps its digit's bit
+    std::uint32_t placed[3];
+};
+
 }  // namespace solver::bands

@@ -48,13 +48,14 @@ run_build() {
 run_build release Release
 run_build asan RelWithDebInfo -DPELUMO_SANITIZE=address -DPELUMO_BUILD_BENCH=OFF
 run_build tsan RelWithDebInfo -DPELUMO_SANITIZE=thread -DPELUMO_BUILD_UI=OFF -DPELUMO_BUILD_BENCH=OFF
-# The six fuzz targets, each a test: fuzz.sh names each one that finds something.
+# The fuzz targets (as many as fuzz.sh runs), each a test: fuzz.sh names each one that finds something.
+fuzz_targets=7
 mkdir -p build
 fuzz_status=0
 scripts/fuzz.sh 20 | tee build/fuzz.log || fuzz_status=$?
 fuzz_failed=$(grep -c '^fuzz_.* failed:$' build/fuzz.log || true)
-if [ "$fuzz_status" -ne 0 ] && [ "$fuzz_failed" -eq 0 ]; then fuzz_failed=6; fi  # not even built
-passed=$((passed + 6 - fuzz_failed))
+if [ "$fuzz_status" -ne 0 ] && [ "$fuzz_failed" -eq 0 ]; then fuzz_failed=$fuzz_targets; fi  # not even built
+passed=$((passed + fuzz_targets - fuzz_failed))
 failed=$((failed + fuzz_failed))
 echo "tests: ${passed} passed, ${failed} failed, ${skipped} skipped"
 [ "$failed" -eq 0 ]

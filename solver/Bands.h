@@ -28,8 +28,12 @@ struct Tables {
     std::uint16_t matched[512];
     // The segments (9 bits) as places in a band (27 bits).
     std::uint32_t segmentCells[512];
+    // The bits of a row's places (9 bits) counted, and spread one to a nibble, so that adding the spread rows
+    // of a band counts the places in each of its columns at once.
+    std::uint8_t ones[512];
+    std::uint64_t spread[512];
 
-    constexpr Tables() : peers(), unitCells(), boxesOf(), matched(), segmentCells() {
+    constexpr Tables() : peers(), unitCells(), boxesOf(), matched(), segmentCells(), ones(), spread() {
         for (int c = 0; c < 81; ++c) {
             const int y = c / 9, x = c % 9;
             const std::uint32_t bit = 1u << ((y % 3) * 9 + x);
@@ -54,9 +58,17 @@ struct Tables {
             for (int line = 0; line < 3; ++line)
                 for (int box = 0; box < 3; ++box)
                     if (s & (1 << (3 * line + box))) segmentCells[s] |= 7u << (9 * line + 3 * box);
+            for (int x = 0; x < 9; ++x)
+                if (s & (1 << x)) ++ones[s], spread[s] |= std::uint64_t{1} << (4 * x);
         }
     }
 };
 inline constexpr Tables kTables;
+
+// The search's state.
+struct Board {
+    std::uint32_t cand[9][3];  // each digit's places, band by band; a placed cell keeps its digit's bit
+    std::uint32_t placed[3];
+};
 
 }  // namespace solver::bands

@@ -3,13 +3,15 @@
 // hidden singles, narrows each digit to the places where it can still sit once in every line and box of each
 // band and each stack, and on long counts tests Hall's condition for small sets of digits in each unit. It
 // branches on a cell with two candidates (the one in the fullest units), else on a digit with two places in
-// a row, else on the cell with the fewest candidates.
+// a row, else on the cell with the fewest candidates; a count that runs long starts again choosing among all
+// cells with two candidates and all digits with two places in a unit.
 #include "solver/Solver.h"
 
 #include <bit>
 
 #include "solver/Bands.h"
 #include "solver/Bits.h"
+#include "solver/PairChoice.h"
 
 namespace solver {
 
@@ -20,16 +22,20 @@ namespace {
 // that would take it thousands of branches without it take dozens with it.
 constexpr long kSubsetsAfter = 32;
 
+// The choice among all pairs (BranchOnPair) costs about as much as the rest of a node too, and the quick
+// choice is as good on most puzzles and on the famous hard ones, which take up to about 220 branches with it
+// and a third more with the choice among pairs. A count that has not ended within this many branches starts
+// again with the choice among pairs: its trouble was most likely a bad choice near the root, which switching
+// rules below it would not undo, and that choice brings the boards where the quick one takes thousands of
+// branches to under a hundred.
+constexpr long kPairsAfter = 256;
+
+using bands::Board;
 using bands::Columns;
 using bands::kBand;
 using bands::kBoxLeft;
 using bands::kRow;
 using bands::kTables;
-
-struct Board {
-    std::uint32_t cand[9][3];  // each digit's places, band by band; a placed cell keeps its digit's bit
-    std::uint32_t placed[3];
-};
 
 bool AllPlaced(const Board& s) {
     return (s.placed[0] & s.placed[1] & s.placed[2]) == kBand;
@@ -37,8 +43,16 @@ bool AllPlaced(const Board& s) {
 
 class Search {
 public:
-    Search(int nLimit, Grid* pFirst, const std::atomic<bool>* pStop, long nMaxBranches)
-        : m_nLimit(nLimit), m_pFirst(pFirst), m_pStop(pStop), m_nMaxBranches(nMaxBranches) {}
+    // bPairs: branch on the best pair from the start; without it, give up after kPairsAfter branches
+    // (Restart()). nSpent: the branches an earlier pass took, counted against nMaxBranches.
+    Search(int nLimit, Grid* pFirst, const std::atomic<bool>* pStop, long nMaxBranches, bool bPairs,
+           long nSpent)
+        : m_nLimit(nLimit),
+          m_pFirst(pFirst),
+          m_pStop(pStop),
+          m_nMaxBranches(nMaxBranches),
+          m_bPairs(bPairs),
+          m_nNodes(nSpent) {}
 
     // The start state from the givens; false when they contradict each other.
     bool Init(Board& s, const Grid& puzzle) {
@@ -64,6 +78,7 @@ public:
         if ((m_nNodes++ & 1023) == 0 && m_pStop && m_pStop->load(std::memory_order_relaxed))
             m_bCancelled = true;
         if (m_nMaxBranches >= 0 && m_nNodes > m_nMaxBranches) m_bCancelled = true;
+        if (!m_bPairs && m_nNodes > kPairsAfter) m_bCancelled = m_bRestart = true;
         if (m_bCancelled || !Propagate(s, m_nNodes > kSubsetsAfter)) return;
         if (AllPlaced(s)) {
             if (m_nFound++ == 0 && m_pFirst) Write(s, *m_pFirst);
@@ -74,6 +89,7 @@ public:
 
     int Found() const { return m_nFound; }
     bool Cancelled() const { return m_bCancelled; }
+    bool Restart() const { return m_bRestart; }
     long Branches() const { return m_nNodes; }
 
 private:
@@ -250,7 +266,16 @@ private:
         }
     }
 
+    // The best choice between two (PairChoice.h) tried both ways; false when there is none.
+    bool BranchOnPair(const Board& s) {
+        bands::Pair pair;
+        if (!bands::BestPair(s, pair)) return false;
+        for (int i = 0; i < 2 && Going(); ++i) Try(s, pair.cells[i], pair.digits[i]);
+        return true;
+    }
+
     void Branch(const Board& s) {
+        if (m_bPairs && BranchOnPair(s)) return;
         // A cell with two candidates: among them, the one whose units hold the most placed cells, where the
         // board is tightest and a wrong guess soonest fails.
         int placedIn[27] = {};
@@ -306,20 +331,28 @@ private:
     Grid* m_pFirst;
     const std::atomic<bool>* m_pStop;
     long m_nMaxBranches;
+    bool m_bPairs;
     int m_nFound = 0;
-    long m_nNodes = 0;
+    long m_nNodes;
     bool m_bCancelled = false;
+    bool m_bRestart = false;
 };
 
 CountCost Run(const Grid& puzzle, int nLimit, Grid* pFirst, const std::atomic<bool>* pStop = nullptr,
               int nCell = -1, int nDigit = 0, long nMaxBranches = -1) {
-    Search search(nLimit, pFirst, pStop, nMaxBranches);
-    Board s;
-    if (!search.Init(s, puzzle)) return {0, 0};
-    if (nCell >= 0 && !search.Exclude(s, nCell, nDigit)) return {0, 0};
-    search.Run(s);
-    if (search.Cancelled()) return {kCancelled, search.Branches()};
-    return {search.Found() < nLimit ? search.Found() : nLimit, search.Branches()};
+    long spent = 0;
+    for (const bool bPairs : {false, true}) {
+        Search search(nLimit, pFirst, pStop, nMaxBranches, bPairs, spent);
+        Board s;
+        if (!search.Init(s, puzzle)) return {0, 0};
+        if (nCell >= 0 && !search.Exclude(s, nCell, nDigit)) return {0, 0};
+        search.Run(s);
+        spent = search.Branches();
+        if (search.Restart()) continue;
+        if (search.Cancelled()) return {kCancelled, spent};
+        return {search.Found() < nLimit ? search.Found() : nLimit, spent};
+    }
+    return {kCancelled, spent};  // not reached: the second pass never restarts
 }
 
 }  // namespace

@@ -98,12 +98,12 @@ TEST(Solver, CountStopsWhenAsked) {
 }
 
 // The pruning at every node keeps the search small on the sets: without the subset test some adversarial
-// boards take over 10,000 branches, before the pruning millions. Most boards need a few hundred at most, but
-// the last three of the adversarial set (two solutions each, found by fuzz_search) take 1,700 to 56,000: the
-// branch choice still goes wrong on them, and the bound only guards against worse. The bound is on
-// branches, which do not depend on the machine.
+// boards take over 10,000 branches, before the pruning millions. Most boards need a few dozen; the most are
+// the boards whose quick branch choice goes wrong, which the count then starts again choosing among all
+// pairs (the quick pass's 256 branches and under a hundred after them: 343 at most, on the adversarial set),
+// and the famous hard puzzles (217). The bound is on branches, which do not depend on the machine.
 TEST(Solver, EveryBoardOfTheSetsNeedsFewBranches) {
-    constexpr long kBound = 100000;
+    constexpr long kBound = 400;
     for (const char* file :
          {"hard_puzzles.txt", "famous_hard.txt", "minimal17.txt", "several_solutions.txt", "adversarial.txt"})
         for (const Grid& board : PuzzleSet(file)) {

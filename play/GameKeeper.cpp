@@ -65,6 +65,14 @@ bool CGameKeeper::HasFailed() const {
     return m_bFailed;
 }
 
+bool CGameKeeper::TakeUntoldFailure(platform::FileError& error) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (!m_bFailed || m_bFailureTold) return false;
+    m_bFailureTold = true;
+    error = m_lastError;
+    return true;
+}
+
 int CGameKeeper::GetWriteCount() const {
     std::lock_guard<std::mutex> lock(m_lock);
     return m_nWrites;
@@ -122,6 +130,8 @@ void CGameKeeper::Write(std::unique_lock<std::mutex>& lock, const CGameState& st
     if (!bWritten && !m_bFailed)
         std::fprintf(stderr, "pelumo: the game could not be kept in %s\n", m_strPath.c_str());
     m_bFailed = !bWritten;
+    m_lastError = bWritten ? platform::FileError::None : error;
+    if (bWritten) m_bFailureTold = false;
     if (!bWritten && !m_pending) {
         // Kept for the next try: a newer state, the next pause or the end of the program.
         m_pending = state;

@@ -38,6 +38,9 @@ public:
     const std::string& GetPath() const { return m_strPath; }
     // Whether the last write failed; the state is written again with the next one.
     bool HasFailed() const;
+    // The reason of a failed write that nobody has been told of yet: true once for each run of failures
+    // (a write that succeeds ends the run), so the player hears of it once, not at every try.
+    bool TakeUntoldFailure(platform::FileError& error);
     // Writes done, for tests and benchmarks.
     int GetWriteCount() const;
     // Whether a Forget still waits for the keeper's thread, for tests.
@@ -62,6 +65,8 @@ private:
     bool m_bForget = false;   // a removal waits; it goes before any state kept after it
     bool m_bOwned = false;    // the file at the path is this keeper's to replace and remove
     bool m_bFailed = false;
+    bool m_bFailureTold = false;
+    platform::FileError m_lastError = platform::FileError::None;
     bool m_bQuit = false;
     int m_nWrites = 0;
     std::thread m_thread;

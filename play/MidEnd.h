@@ -81,6 +81,12 @@ struct CKeptFile {
     platform::FileError error = platform::FileError::None;  // with Unreadable, and Refused for a file unread
 };
 
+// A kept game or board that could not be written: where, and why.
+struct CKeepFailure {
+    std::string strPath;
+    platform::FileError error = platform::FileError::None;
+};
+
 class CGameKeeper;
 
 class CMidEnd {
@@ -180,6 +186,9 @@ public:
     CKeptFile ReadKeptGame() const;
     CKeptFile ReadDraft() const;
     bool HasKeptGame() const;
+    // The running game's or the unsaved board's file that could not be written, once for each run of failed
+    // writes; nothing when there is nothing new to tell.
+    std::optional<CKeepFailure> TakeKeepFailure();
     // A kept file that cannot be used goes aside under a name beside it; answers that name, "" when it could
     // not be moved. Either way its keeper never removes nor replaces it.
     std::string SetKeptFileAside(const std::string& strPath) const;

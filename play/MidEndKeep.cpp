@@ -202,6 +202,17 @@ CKeptFile CMidEnd::ReadDraft() const {
     return ReadKept(m_pDraftKeeper, GameFileKind::Draft);
 }
 
+std::optional<CKeepFailure> CMidEnd::TakeKeepFailure() {
+    for (CGameKeeper* keeper : {m_pGameKeeper, m_pDraftKeeper}) {
+        CKeepFailure failure;
+        if (keeper != nullptr && keeper->TakeUntoldFailure(failure.error)) {
+            failure.strPath = keeper->GetPath();
+            return failure;
+        }
+    }
+    return std::nullopt;
+}
+
 bool CMidEnd::HasKeptGame() const {
     return m_pGameKeeper != nullptr && ::access(m_pGameKeeper->GetPath().c_str(), F_OK) == 0;
 }

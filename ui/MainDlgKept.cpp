@@ -26,6 +26,14 @@ void CMainDlg::RefuseKeptFile(const std::string& strPath, const std::string& str
     prompts::MessageBox(this, text);
 }
 
+void CMainDlg::TellKeepFailure() {
+    const std::optional<CKeepFailure> failure = m_midEnd.TakeKeepFailure();
+    if (!failure) return;
+    prompts::MessageBox(this, std::string(words::kKeepFailedLead) + "\n" +
+                                  FileFailureText(failure->strPath, failure->error) + "\n" +
+                                  words::kKeepFailedTail);
+}
+
 void CMainDlg::OfferSavedGame(bool bAsk) {
     if (m_midEnd.IsRunning() || m_midEnd.IsBusy()) return;
     CKeptFile kept = m_midEnd.ReadKeptGame();

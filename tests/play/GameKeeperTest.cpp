@@ -76,9 +76,44 @@ TEST(GameKeeper, AFailedWriteIsToldAndTriedAgain) {
     std::filesystem::create_directory(path);  // a folder where the file goes: no write can succeed
     keeper.Keep(GameWithDigit(4), true);
     ASSERT_TRUE(Eventually([&] { return keeper.HasFailed(); }));
+    platform::FileError error = platform::FileError::None;
+    EXPECT_TRUE(keeper.TakeUntoldFailure(error));
+    EXPECT_EQ(error, platform::FileError::NotRegular);
+    keeper.Keep(GameWithDigit(5), true);
+    ASSERT_TRUE(Eventually([&] { return keeper.GetWriteCount() >= 2; }));
+    EXPECT_FALSE(keeper.TakeUntoldFailure(error));  // told once for the whole run of failures
     std::filesystem::remove(path);
     ASSERT_TRUE(Eventually([&] { return !keeper.HasFailed(); }));  // the same state, written on the next try
-    EXPECT_EQ(ReadBack(path), GameWithDigit(4));
+    EXPECT_EQ(ReadBack(path), GameWithDigit(5));
+    EXPECT_FALSE(keeper.TakeUntoldFailure(error));
+
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);  // a new run of failures is told again
+    keeper.Keep(GameWithDigit(6), true);
+    ASSERT_TRUE(Eventually([&] { return keeper.HasFailed(); }));
+    EXPECT_TRUE(keeper.TakeUntoldFailure(error));
+}
+
+class KeepFailure : public PlayFixture {};
+
+// The window hears of a game that cannot be kept once, with the file's path and the reason.
+TEST_F(KeepFailure, TheMidEndNamesTheFileAndTheReasonOnce) {
+    const std::string path = m_dir.File("SavedGame.ini");
+    CGameKeeper keeper(path, GameFileKind::Game, std::chrono::hours(1));
+    m_play.SetKeepers(&keeper, nullptr);
+    m_play.EnterPlay();
+    ASSERT_EQ(m_play.StartGame(0, 2, DealOptions{}), StartResult::Started);
+    ASSERT_TRUE(WaitForDeal());
+    std::filesystem::create_directory(path);
+    EXPECT_FALSE(m_play.TakeKeepFailure());
+    m_play.KeepNow();
+    ASSERT_TRUE(Eventually([&] { return keeper.HasFailed(); }));
+    const std::optional<CKeepFailure> failure = m_play.TakeKeepFailure();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->strPath, path);
+    EXPECT_EQ(failure->error, platform::FileError::NotRegular);
+    EXPECT_FALSE(m_play.TakeKeepFailure());
+    m_play.StopGame({});
 }
 
 // A disk whose every sync waits until the test opens it: a write under way stays under way for as long as

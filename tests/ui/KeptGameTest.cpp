@@ -159,6 +159,26 @@ TEST_F(KeptGameTest, AFinishedGameLeavesNoFile) {
     EXPECT_TRUE(ServeUntil([&] { return !std::filesystem::exists(GamePath()); }));
 }
 
+// A game whose file cannot be written (a folder took its name) is told once, with the path and the reason,
+// and play goes on.
+TEST_F(KeptGameTest, AKeepThatFailsIsToldOnce) {
+    PlayAFewMoves();
+    std::filesystem::remove(GamePath());
+    std::filesystem::create_directory(GamePath());
+    m_messages.clear();
+    m_dlg->SetPaused(true);  // written at once
+    ASSERT_TRUE(ServeUntil([&] {
+        m_dlg->OnTimer(0);
+        return !m_messages.empty();
+    }));
+    EXPECT_EQ(m_messages[0], "続きのための保存ができませんでした。\n" + GamePath() +
+                                 "\n通常のファイルではありません。\n"
+                                 "このまま続けられます。次の変更のときにもう一度保存します。");
+    EXPECT_TRUE(m_dlg->m_midEnd.IsRunning());
+    for (int i = 0; i < 5; ++i) m_dlg->OnTimer(0);  // the keeper tries again: not told again
+    EXPECT_EQ(m_messages.size(), 1u);
+}
+
 struct BrokenKept {
     const char* name;
     std::function<void(std::string&)> spoil;  // on the text of a good file
@@ -202,11 +222,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "中身がゲームの記録として正しくありません。"},
         BrokenKept{"GivenNotTheStages",
                    [](std::string& t) {
-                       // The first given of the first row becomes another digit.
-                       const std::size_t row = t.find("[Givens]\n1=") + 11;
-                       std::size_t at = row;
-                       while (t[at] == '0') ++at;
-                       t[at] = t[at] == '9' ? '1' : static_cast<char>(t[at] + 1);
+                       // 1 and 2 swapped in every given: still a fair puzzle, but not the stage's.
+                       const std::size_t from = t.find("[Givens]\n"), to = t.find("[Digits]");
+                       for (std::size_t at = t.find('=', from); at < to; at = t.find('=', at + 1))
+                           for (std::size_t c = at + 1; c < at + 10; ++c)
+                               if (t[c] == '1' || t[c] == '2') t[c] = t[c] == '1' ? '2' : '1';
                    },
                    "ステージファイルがゲームの問題と合いません。"},
         BrokenKept{"TimeNearTheStopwatchsWrap",

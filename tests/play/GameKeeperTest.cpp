@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 
 #include "PlayFixture.h"
 #include "TestFiles.h"
@@ -165,10 +167,17 @@ TEST(GameKeeper, ForgetReturnsWhileAWriteWaitsForTheDiskAndRemovesTheFileAfterIt
     SlowSyncs disk;
     keeper.Keep(GameWithDigit(1), true);
     ASSERT_TRUE(disk.WaitForASync());
-    keeper.Forget();
+    // On a thread of its own, so that a Forget that waits for the disk fails the test instead of hanging it.
+    std::atomic<bool> bReturned{false};
+    std::thread window([&] {
+        keeper.Forget();
+        bReturned = true;
+    });
+    EXPECT_TRUE(Eventually([&] { return bReturned.load(); }));
     EXPECT_TRUE(disk.IsHeld());  // Forget came back while the write still waited for its sync
     EXPECT_TRUE(keeper.IsForgetting());
     disk.Open();
+    window.join();
     ASSERT_TRUE(Eventually([&] { return !keeper.IsForgetting(); }));
     EXPECT_FALSE(FileExists(path));
     EXPECT_EQ(keeper.GetWriteCount(), 1);

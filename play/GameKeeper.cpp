@@ -1,7 +1,9 @@
-// The game's file written off the window's thread.
+// The game's file written and removed off the window's thread.
 #include "play/GameKeeper.h"
 
 #include <cstdio>
+
+#include "platform/FileReplace.h"
 
 CGameKeeper::CGameKeeper(std::string strPath, GameFileKind kind, std::chrono::milliseconds delay)
     : m_strPath(std::move(strPath)), m_kind(kind), m_delay(delay), m_thread([this] { Run(); }) {}
@@ -31,6 +33,7 @@ void CGameKeeper::Keep(const CGameState& state, bool bNow) {
 void CGameKeeper::Flush() {
     std::unique_lock<std::mutex> lock(m_lock);
     m_changed.wait(lock, [this] { return !m_bWriting; });
+    if (m_bForget) Remove(lock);
     if (m_pending) {
         const CGameState state = *m_pending;
         m_pending.reset();
@@ -39,11 +42,22 @@ void CGameKeeper::Flush() {
 }
 
 void CGameKeeper::Forget() {
-    std::unique_lock<std::mutex> lock(m_lock);
-    m_pending.reset();
-    m_changed.wait(lock, [this] { return !m_bWriting; });
-    if (!RemoveGameFile(m_strPath))
-        std::fprintf(stderr, "pelumo: %s could not be removed\n", m_strPath.c_str());
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_pending.reset();
+        m_bForget = true;
+    }
+    m_changed.notify_all();
+}
+
+void CGameKeeper::Adopt() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_bOwned = true;
+}
+
+void CGameKeeper::Disown() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_bOwned = false;
 }
 
 bool CGameKeeper::HasFailed() const {
@@ -51,36 +65,73 @@ bool CGameKeeper::HasFailed() const {
     return m_bFailed;
 }
 
+bool CGameKeeper::TakeUntoldFailure(platform::FileError& error) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (!m_bFailed || m_bFailureTold) return false;
+    m_bFailureTold = true;
+    error = m_lastError;
+    return true;
+}
+
 int CGameKeeper::GetWriteCount() const {
     std::lock_guard<std::mutex> lock(m_lock);
     return m_nWrites;
 }
 
+bool CGameKeeper::IsForgetting() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_bForget || m_bWriting;
+}
+
 void CGameKeeper::Run() {
     std::unique_lock<std::mutex> lock(m_lock);
     for (;;) {
-        m_changed.wait(lock, [this] { return m_bQuit || (m_pending && !m_bWriting); });
-        while (!m_bQuit && m_pending && !m_bWriting && std::chrono::steady_clock::now() < m_due)
+        m_changed.wait(lock, [this] { return m_bQuit || (!m_bWriting && (m_bForget || m_pending)); });
+        if (m_bQuit) return;
+        if (m_bForget) {
+            Remove(lock);  // at once, whatever waits behind it
+            continue;
+        }
+        while (!m_bQuit && !m_bForget && m_pending && !m_bWriting && std::chrono::steady_clock::now() < m_due)
             m_changed.wait_until(lock, m_due);  // a Keep(.., true) brings m_due nearer and wakes this wait
         if (m_bQuit) return;
-        if (!m_pending || m_bWriting) continue;  // a Flush or a Forget took it
+        if (m_bForget || !m_pending || m_bWriting) continue;  // a Forget came, or a Flush took the state
         const CGameState state = *m_pending;
         m_pending.reset();
         Write(lock, state);
     }
 }
 
+void CGameKeeper::Remove(std::unique_lock<std::mutex>& lock) {
+    m_bForget = false;
+    if (!m_bOwned) return;  // a file it never wrote nor read as good is not the keeper's to remove
+    m_bWriting = true;
+    lock.unlock();
+    // A file the player made read-only stays: they meant it to.
+    const bool bRemoved = platform::IsReplaceable(m_strPath) && RemoveGameFile(m_strPath);
+    if (!bRemoved) std::fprintf(stderr, "pelumo: %s could not be removed\n", m_strPath.c_str());
+    lock.lock();
+    m_bWriting = false;
+    m_bOwned = false;  // whatever is at the path from now on was put there by someone else
+    m_changed.notify_all();
+}
+
 void CGameKeeper::Write(std::unique_lock<std::mutex>& lock, const CGameState& state) {
+    const bool bOwned = m_bOwned;
     m_bWriting = true;
     lock.unlock();
     platform::FileError error = platform::FileError::None;
-    const bool bWritten = WriteGameFile(m_strPath, m_kind, state, error);
+    const bool bWritten =
+        (bOwned || ClaimGameFile(m_strPath, error)) && WriteGameFile(m_strPath, m_kind, state, error);
     lock.lock();
     m_bWriting = false;
     ++m_nWrites;
+    if (bWritten) m_bOwned = true;
     if (!bWritten && !m_bFailed)
         std::fprintf(stderr, "pelumo: the game could not be kept in %s\n", m_strPath.c_str());
     m_bFailed = !bWritten;
+    m_lastError = bWritten ? platform::FileError::None : error;
+    if (bWritten) m_bFailureTold = false;
     if (!bWritten && !m_pending) {
         // Kept for the next try: a newer state, the next pause or the end of the program.
         m_pending = state;

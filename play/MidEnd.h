@@ -70,14 +70,21 @@ enum class KeptRead {
     None,        // no file
     Ok,          // a game (or board) to offer
     Unreadable,  // perhaps only for now: it stays where it is
-    Refused,     // no such game: set aside
+    Refused,     // no such game, or no file that can be one (too large, no regular file): set aside
+    Unplayable,  // a game no one can win or that the stopwatch cannot time: set aside
 };
 
 struct CKeptFile {
     KeptRead read = KeptRead::None;
     CGameState state;  // with Ok
     std::string strPath;
-    platform::FileError error = platform::FileError::None;  // with Unreadable
+    platform::FileError error = platform::FileError::None;  // with Unreadable, and Refused for a file unread
+};
+
+// A kept game or board that could not be written: where, and why.
+struct CKeepFailure {
+    std::string strPath;
+    platform::FileError error = platform::FileError::None;
 };
 
 class CGameKeeper;
@@ -179,9 +186,12 @@ public:
     CKeptFile ReadKeptGame() const;
     CKeptFile ReadDraft() const;
     bool HasKeptGame() const;
+    // The running game's or the unsaved board's file that could not be written, once for each run of failed
+    // writes; nothing when there is nothing new to tell.
+    std::optional<CKeepFailure> TakeKeepFailure();
     // A kept file that cannot be used goes aside under a name beside it; answers that name, "" when it could
-    // not be moved.
-    static std::string SetKeptFileAside(const std::string& strPath);
+    // not be moved. Either way its keeper never removes nor replaces it.
+    std::string SetKeptFileAside(const std::string& strPath) const;
     // Every half second: a long think still reaches the file now and then.
     void OnTick();
     // The window loses the focus or is minimised: what is kept is written now.

@@ -140,7 +140,30 @@ void CMidEnd::SetKeepers(CGameKeeper* pGame, CGameKeeper* pDraft) {
 
 namespace {
 
-CKeptFile ReadKept(const CGameKeeper* keeper, GameFileKind kind) {
+// The stopwatch counts milliseconds modulo 2^32 (49.7 days). A kept game must leave a real game's worth of
+// play before it wraps: its time is under 2^31 ms (24.8 days), which no game of this program reaches.
+constexpr std::uint32_t kMaxKeptMs = 0x7FFFFFFFu;
+
+// Whether the kept game is one that could have been dealt and can be finished: its givens repeat no digit,
+// leave a cell to fill and have a solution, and its time is one the stopwatch can go on from. Whether they
+// are the stage's givens is FitsStage's question, once the stages are loaded.
+bool IsPlayableGame(const CGameState& state) {
+    if (state.dwElapsedMs > kMaxKeptMs) return false;
+    solver::Grid givens{};
+    for (int i = 0; i < 81; ++i) givens[i] = state.givens[i];
+    if (solver::CountBlanks(givens) == 0) return false;
+    for (int i = 0; i < 81; ++i) {
+        if (givens[i] == 0) continue;
+        for (int j = i + 1; j < 81; ++j) {
+            const bool bRow = i / 9 == j / 9, bColumn = i % 9 == j % 9;
+            const bool bBox = i / 27 == j / 27 && i % 9 / 3 == j % 9 / 3;
+            if (givens[j] == givens[i] && (bRow || bColumn || bBox)) return false;
+        }
+    }
+    return solver::CountSolutions(givens, 1) >= 1;
+}
+
+CKeptFile ReadKept(CGameKeeper* keeper, GameFileKind kind) {
     CKeptFile kept;
     if (keeper == nullptr) return kept;
     kept.strPath = keeper->GetPath();
@@ -149,15 +172,23 @@ CKeptFile ReadKept(const CGameKeeper* keeper, GameFileKind kind) {
             kept.read = KeptRead::None;
             break;
         case GameFileRead::Unreadable:
-            kept.read = KeptRead::Unreadable;
+            // No folder, device, FIFO or oversized file ever becomes one the game can read: it goes aside. A
+            // permission or a disk's error may pass, and the file stays.
+            kept.read =
+                kept.error == platform::FileError::NotRegular || kept.error == platform::FileError::TooLarge
+                    ? KeptRead::Refused
+                    : KeptRead::Unreadable;
             break;
         case GameFileRead::Malformed:
             kept.read = KeptRead::Refused;
             break;
         case GameFileRead::Ok:
-            kept.read = KeptRead::Ok;
+            kept.read = kind == GameFileKind::Game && !IsPlayableGame(kept.state) ? KeptRead::Unplayable
+                                                                                  : KeptRead::Ok;
             break;
     }
+    // Only a file read as good is the keeper's to replace, and to remove when the game is over.
+    if (kept.read == KeptRead::Ok) keeper->Adopt();
     return kept;
 }
 
@@ -171,11 +202,24 @@ CKeptFile CMidEnd::ReadDraft() const {
     return ReadKept(m_pDraftKeeper, GameFileKind::Draft);
 }
 
+std::optional<CKeepFailure> CMidEnd::TakeKeepFailure() {
+    for (CGameKeeper* keeper : {m_pGameKeeper, m_pDraftKeeper}) {
+        CKeepFailure failure;
+        if (keeper != nullptr && keeper->TakeUntoldFailure(failure.error)) {
+            failure.strPath = keeper->GetPath();
+            return failure;
+        }
+    }
+    return std::nullopt;
+}
+
 bool CMidEnd::HasKeptGame() const {
     return m_pGameKeeper != nullptr && ::access(m_pGameKeeper->GetPath().c_str(), F_OK) == 0;
 }
 
-std::string CMidEnd::SetKeptFileAside(const std::string& strPath) {
+std::string CMidEnd::SetKeptFileAside(const std::string& strPath) const {
+    for (CGameKeeper* keeper : {m_pGameKeeper, m_pDraftKeeper})
+        if (keeper != nullptr && keeper->GetPath() == strPath) keeper->Disown();
     return SetGameFileAside(strPath);
 }
 

@@ -25,6 +25,10 @@ inline constexpr const char* kOptionsSavedAtExit = "終了するときにもう�
 inline constexpr const char* kGameRefused = "前回のゲームを再開できませんでした。";
 inline constexpr const char* kGameUnreadable = "前回のゲームを読み込めませんでした。";
 inline constexpr const char* kGameMalformed = "中身がゲームの記録として正しくありません。";
+inline constexpr const char* kKeepFailedLead = "続きのための保存ができませんでした。";
+inline constexpr const char* kKeepFailedTail = "このまま続けられます。次の変更のときにもう一度保存します。";
+inline constexpr const char* kGameUnplayable =
+    "遊べない盤面(同じ数字の重なり、空きマスなし、解なし)か、時間が長すぎます(24 日まで)。";
 inline constexpr const char* kGameMisfits = "ステージファイルがゲームの問題と合いません。";
 inline constexpr const char* kDraftUnreadable = "作りかけの盤面を読み込めませんでした。";
 inline constexpr const char* kDraftMalformed = "中身が盤面の記録として正しくありません。";

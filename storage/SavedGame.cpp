@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -348,6 +349,26 @@ GameFileRead ReadGameFile(const std::string& path, GameFileKind kind, CGameState
 
 bool RemoveGameFile(const std::string& path) {
     return std::remove(path.c_str()) == 0 || errno == ENOENT;
+}
+
+bool ClaimGameFile(const std::string& path, platform::FileError& error) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return true;
+        error = platform::FileErrorFromErrno(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+        error = platform::FileError::NotRegular;
+        return false;
+    }
+    if (!platform::IsReplaceable(path)) {
+        error = platform::GetLastFileError();
+        return false;
+    }
+    if (!SetGameFileAside(path).empty()) return true;
+    error = platform::FileErrorFromErrno(errno);
+    return false;
 }
 
 std::string SetGameFileAside(const std::string& path) {

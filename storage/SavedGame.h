@@ -65,6 +65,10 @@ GameFileRead ReadGameFile(const std::string& path, GameFileKind kind, CGameState
 
 // Removes the file; a missing file is no failure.
 bool RemoveGameFile(const std::string& path);
+// Makes the path free for a keeper that did not write the file there nor read it as good: nothing there, or
+// a file (or link) set aside as SetGameFileAside does, is true. A folder, a device, a FIFO or a file without
+// write permission is left in place and false, with the reason in `error`: nothing is written over it.
+bool ClaimGameFile(const std::string& path, platform::FileError& error);
 // Renames a file that cannot be used to a name beside it that no other file has ("SavedGame.ini.refused",
 // then ".refused2" ...), so that nothing is lost. Answers the new path, or "" when it could not be renamed.
 std::string SetGameFileAside(const std::string& path);

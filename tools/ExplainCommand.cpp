@@ -86,6 +86,11 @@ int ExplainPuzzles(std::istream& in, std::ostream& out, std::ostream& err) {
         out << "grade " << solver::Grade(puzzle);
         if (count == 1) out << " rating " << FormatRating(board.IsSolved() ? nRating : solver::kBeyondLogic);
         out << "\n\n";
+        // An output that fails (a full disk, a closed pipe) ends the command, however much input is left.
+        if (!out) {
+            err << "pelumo_puzzle: cannot write to standard output\n";
+            return 1;
+        }
     }
     return lines.Status();
 }

@@ -140,6 +140,7 @@ void CMainDlg::DoDataExchange(bool bSaveAndValidate) {
 void CMainDlg::OnTimer(unsigned nIDEvent) {
     if (nIDEvent == 0) {
         m_midEnd.OnTick();
+        TellKeepFailure();
         UpdateControls();
         ShowElapsedTime();
         if (!m_midEnd.TakesInput()) CloseNumberPad();  // the game ended under it

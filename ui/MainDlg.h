@@ -184,6 +184,8 @@ private:
 
     // Create mode: the board kept from an earlier visit is offered back.
     void OfferDraft();
+    // A kept game or board that could not be written, told once for each run of failures.
+    void TellKeepFailure();
     // A kept file that cannot be used goes aside, and the player is told what it was, why, and where it went.
     void RefuseKeptFile(const std::string& strPath, const std::string& strWhat, const std::string& strWhy);
 

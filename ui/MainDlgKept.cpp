@@ -20,10 +20,18 @@ std::string DescribeGame(const CGameState& state) {
 
 void CMainDlg::RefuseKeptFile(const std::string& strPath, const std::string& strWhat,
                               const std::string& strWhy) {
-    const std::string aside = CMidEnd::SetKeptFileAside(strPath);
+    const std::string aside = m_midEnd.SetKeptFileAside(strPath);
     std::string text = strWhat + "\n" + strPath + "\n" + strWhy;
     if (!aside.empty()) text += std::string("\n") + words::kMovedAsideLead + aside + words::kMovedAsideTail;
     prompts::MessageBox(this, text);
+}
+
+void CMainDlg::TellKeepFailure() {
+    const std::optional<CKeepFailure> failure = m_midEnd.TakeKeepFailure();
+    if (!failure) return;
+    prompts::MessageBox(this, std::string(words::kKeepFailedLead) + "\n" +
+                                  FileFailureText(failure->strPath, failure->error) + "\n" +
+                                  words::kKeepFailedTail);
 }
 
 void CMainDlg::OfferSavedGame(bool bAsk) {
@@ -40,7 +48,11 @@ void CMainDlg::OfferSavedGame(bool bAsk) {
                 this, std::string(words::kGameUnreadable) + "\n" + FileFailureText(path, kept.error));
             return;
         case KeptRead::Refused:
-            return RefuseKeptFile(path, words::kGameRefused, words::kGameMalformed);
+            return RefuseKeptFile(
+                path, words::kGameRefused,
+                kept.error == platform::FileError::None ? words::kGameMalformed : FileErrorText(kept.error));
+        case KeptRead::Unplayable:
+            return RefuseKeptFile(path, words::kGameRefused, words::kGameUnplayable);
         case KeptRead::Ok:
             break;
     }
@@ -79,7 +91,10 @@ void CMainDlg::OfferDraft() {
                 this, std::string(words::kDraftUnreadable) + "\n" + FileFailureText(path, kept.error));
             return;
         case KeptRead::Refused:
-            return RefuseKeptFile(path, words::kDraftUnreadable, words::kDraftMalformed);
+        case KeptRead::Unplayable:  // not said of a draft
+            return RefuseKeptFile(
+                path, words::kDraftUnreadable,
+                kept.error == platform::FileError::None ? words::kDraftMalformed : FileErrorText(kept.error));
     }
     if (!prompts::AskYesNo(this, words::kAskResumeDraft, true)) return;
     m_midEnd.RestoreDraft(kept.state);

@@ -1,14 +1,20 @@
 // The keeper of the game's file: writes after its delay off the caller's thread, at once when asked, all that
-// waits at a flush, nothing after Forget; and a game killed after the delay comes back from its file.
+// waits at a flush, nothing after Forget, and never makes its caller wait for a slow disk; and a game killed
+// after the delay comes back from its file.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 #include "PlayFixture.h"
 #include "TestFiles.h"
+#include "platform/FileReplace.h"
 #include "play/GameKeeper.h"
 #include "play/MidEnd.h"
 #include "support/FakeOwner.h"
@@ -45,6 +51,7 @@ TEST(GameKeeper, ChangesReachTheFileAfterTheDelayAndTheLastOneWins) {
     EXPECT_FALSE(keeper.HasFailed());
 
     keeper.Forget();
+    ASSERT_TRUE(Eventually([&] { return !keeper.IsForgetting(); }));
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
@@ -71,9 +78,155 @@ TEST(GameKeeper, AFailedWriteIsToldAndTriedAgain) {
     std::filesystem::create_directory(path);  // a folder where the file goes: no write can succeed
     keeper.Keep(GameWithDigit(4), true);
     ASSERT_TRUE(Eventually([&] { return keeper.HasFailed(); }));
+    platform::FileError error = platform::FileError::None;
+    EXPECT_TRUE(keeper.TakeUntoldFailure(error));
+    EXPECT_EQ(error, platform::FileError::NotRegular);
+    keeper.Keep(GameWithDigit(5), true);
+    ASSERT_TRUE(Eventually([&] { return keeper.GetWriteCount() >= 2; }));
+    EXPECT_FALSE(keeper.TakeUntoldFailure(error));  // told once for the whole run of failures
     std::filesystem::remove(path);
     ASSERT_TRUE(Eventually([&] { return !keeper.HasFailed(); }));  // the same state, written on the next try
-    EXPECT_EQ(ReadBack(path), GameWithDigit(4));
+    EXPECT_EQ(ReadBack(path), GameWithDigit(5));
+    EXPECT_FALSE(keeper.TakeUntoldFailure(error));
+
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);  // a new run of failures is told again
+    keeper.Keep(GameWithDigit(6), true);
+    ASSERT_TRUE(Eventually([&] { return keeper.HasFailed(); }));
+    EXPECT_TRUE(keeper.TakeUntoldFailure(error));
+}
+
+class KeepFailure : public PlayFixture {};
+
+// The window hears of a game that cannot be kept once, with the file's path and the reason.
+TEST_F(KeepFailure, TheMidEndNamesTheFileAndTheReasonOnce) {
+    const std::string path = m_dir.File("SavedGame.ini");
+    CGameKeeper keeper(path, GameFileKind::Game, std::chrono::hours(1));
+    m_play.SetKeepers(&keeper, nullptr);
+    m_play.EnterPlay();
+    ASSERT_EQ(m_play.StartGame(0, 2, DealOptions{}), StartResult::Started);
+    ASSERT_TRUE(WaitForDeal());
+    std::filesystem::create_directory(path);
+    EXPECT_FALSE(m_play.TakeKeepFailure());
+    m_play.KeepNow();
+    ASSERT_TRUE(Eventually([&] { return keeper.HasFailed(); }));
+    const std::optional<CKeepFailure> failure = m_play.TakeKeepFailure();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->strPath, path);
+    EXPECT_EQ(failure->error, platform::FileError::NotRegular);
+    EXPECT_FALSE(m_play.TakeKeepFailure());
+    m_play.StopGame({});
+}
+
+// A disk whose every sync waits until the test opens it: a write under way stays under way for as long as
+// the test wants, without a timed wait.
+class SlowSyncs {
+public:
+    SlowSyncs() {
+        platform::SetFileOpHookForTesting([this](platform::FileOp op, std::size_t&) {
+            if (op != platform::FileOp::Sync) return 0;
+            std::unique_lock<std::mutex> lock(m_lock);
+            ++m_nWaiting;
+            m_changed.notify_all();
+            m_changed.wait(lock, [this] { return m_bOpen; });
+            --m_nWaiting;
+            return 0;
+        });
+    }
+    ~SlowSyncs() {
+        Open();
+        platform::SetFileOpHookForTesting({});
+    }
+    bool WaitForASync() {
+        std::unique_lock<std::mutex> lock(m_lock);
+        return m_changed.wait_for(lock, kWaitDeadline, [this] { return m_nWaiting > 0; });
+    }
+    bool IsHeld() {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_nWaiting > 0 && !m_bOpen;
+    }
+    void Open() {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_bOpen = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    int m_nWaiting = 0;
+    bool m_bOpen = false;
+};
+
+// 止める, 始める and a completion forget the kept game on the window's thread while the keeper may be in
+// the middle of a write: the removal is the keeper's to do once the write is over, and the caller goes on.
+TEST(GameKeeper, ForgetReturnsWhileAWriteWaitsForTheDiskAndRemovesTheFileAfterIt) {
+    TempDir dir;
+    const std::string path = dir.File("SavedGame.ini");
+    CGameKeeper keeper(path, GameFileKind::Game, std::chrono::hours(1));
+    SlowSyncs disk;
+    keeper.Keep(GameWithDigit(1), true);
+    ASSERT_TRUE(disk.WaitForASync());
+    // On a thread of its own, so that a Forget that waits for the disk fails the test instead of hanging it.
+    std::atomic<bool> bReturned{false};
+    std::thread window([&] {
+        keeper.Forget();
+        bReturned = true;
+    });
+    EXPECT_TRUE(Eventually([&] { return bReturned.load(); }));
+    EXPECT_TRUE(disk.IsHeld());  // Forget came back while the write still waited for its sync
+    EXPECT_TRUE(keeper.IsForgetting());
+    disk.Open();
+    window.join();
+    ASSERT_TRUE(Eventually([&] { return !keeper.IsForgetting(); }));
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_EQ(keeper.GetWriteCount(), 1);
+}
+
+// A new game's first state, kept after the Forget of the old one, is written after the removal, not lost
+// to it.
+TEST(GameKeeper, AStateKeptAfterAForgetOutlivesTheRemoval) {
+    TempDir dir;
+    const std::string path = dir.File("SavedGame.ini");
+    CGameKeeper keeper(path, GameFileKind::Game, std::chrono::hours(1));
+    {
+        SlowSyncs disk;
+        keeper.Keep(GameWithDigit(1), true);
+        ASSERT_TRUE(disk.WaitForASync());
+        keeper.Forget();
+        keeper.Keep(GameWithDigit(2), true);
+        EXPECT_TRUE(disk.IsHeld());
+    }
+    ASSERT_TRUE(Eventually([&] { return keeper.GetWriteCount() == 2 && !keeper.IsForgetting(); }));
+    EXPECT_EQ(ReadBack(path), GameWithDigit(2));
+}
+
+class NoWaitForTheDisk : public PlayFixture {};
+
+// The mid-end's callers on the window's thread: 始める and 止める while the kept game's write hangs on a
+// sync.
+TEST_F(NoWaitForTheDisk, StartingAndStoppingAGameGoOnWhileTheKeepersWriteWaits) {
+    const std::string path = m_dir.File("SavedGame.ini");
+    CGameKeeper keeper(path, GameFileKind::Game, std::chrono::hours(1));
+    m_play.SetKeepers(&keeper, nullptr);
+    m_play.EnterPlay();
+    ASSERT_EQ(m_play.StartGame(0, 2, DealOptions{}), StartResult::Started);
+    ASSERT_TRUE(WaitForDeal());
+    SlowSyncs disk;
+    m_play.KeepNow();
+    ASSERT_TRUE(disk.WaitForASync());
+
+    m_play.StopGame({});
+    EXPECT_TRUE(disk.IsHeld());
+    ASSERT_EQ(m_play.StartGame(1, 2, DealOptions{}), StartResult::Started);
+    EXPECT_TRUE(disk.IsHeld());
+    ASSERT_TRUE(WaitForDeal());
+    m_play.StopGame({});
+    EXPECT_TRUE(disk.IsHeld());
+
+    disk.Open();
+    ASSERT_TRUE(Eventually([&] { return !keeper.IsForgetting(); }));
+    EXPECT_FALSE(FileExists(path));
 }
 
 // A game played in a child that is killed once its moves have had the keeper's delay: the file holds them,

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <sstream>
+#include <system_error>
 
 #include "TestFiles.h"
 #include "game/Deal.h"
@@ -234,6 +236,72 @@ TEST(PuzzleTool, OverlongLinesAreSkippedByEveryCommand) {
                               "pelumo_puzzle: line 3: not a puzzle"))
             << command << ": " << r.err.substr(0, 200);
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << command;
+    }
+}
+
+// An input of `lines` copies of one line, whose read fails (as a disk's error would) once they are read; it
+// counts the lines taken.
+class FailingInput : public std::streambuf {
+public:
+    FailingInput(std::string line, int lines, bool bFailAtEnd)
+        : m_line(std::move(line) + "\n"), m_nLeft(lines), m_bFailAtEnd(bFailAtEnd) {}
+    int Taken() const { return m_nTaken; }
+
+protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        if (m_nLeft == 0) {
+            if (m_bFailAtEnd) throw std::system_error(EIO, std::generic_category());
+            return traits_type::eof();
+        }
+        --m_nLeft;
+        ++m_nTaken;
+        setg(m_line.data(), m_line.data(), m_line.data() + m_line.size());
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::string m_line;
+    int m_nLeft;
+    bool m_bFailAtEnd;
+    int m_nTaken = 0;
+};
+
+// An output whose every write fails, as /dev/full's does.
+class FullOutput : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+// A read error after two good lines: both answered, the error named, status 2, whatever the command.
+TEST(PuzzleTool, AReadErrorIsNamedWithStatusTwo) {
+    const std::string good = WithBlanks(kSolved, {0, 10, 20});
+    for (const char* command : {"count", "solve", "grade", "explain"}) {
+        FailingInput input(good, 2, true);
+        std::istream in(&input);
+        std::ostringstream out, err;
+        EXPECT_EQ(RunPuzzleCommand({command}, in, out, err, ""), 2) << command;
+        const Result alone = RunTool({command}, good + "\n");
+        EXPECT_EQ(out.str(), alone.out + alone.out) << command;
+        EXPECT_EQ(err.str(), "pelumo_puzzle: cannot read the input: " +
+                                 std::system_error(EIO, std::generic_category()).code().message() + "\n")
+            << command;
+    }
+}
+
+// An output that fails stops every command at once with status 1, however long the input.
+TEST(PuzzleTool, EveryCommandStopsAtTheFirstWriteError) {
+    const std::string good = WithBlanks(kSolved, {0, 10, 20});
+    for (const char* command : {"count", "solve", "grade", "explain"}) {
+        FailingInput input(good, 1000, false);
+        std::istream in(&input);
+        FullOutput full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(RunPuzzleCommand({command}, in, out, err, ""), 1) << command;
+        EXPECT_LE(input.Taken(), 2) << command;
+        EXPECT_EQ(err.str(), "pelumo_puzzle: cannot write to standard output\n") << command;
     }
 }
 

@@ -1,7 +1,8 @@
 #!/bin/sh
 # pelumo_puzzle as a program: a bad line is named on standard error with exit status 2 while the good line is
 # still answered, a deal finds the stage files in data/ beside the program, and the program's bounds: long
-# lines, output that cannot be written, broken stage files, arguments it does not know, and --help.
+# lines, input that cannot be read, output that cannot be written, broken stage files, arguments it does not
+# know, and --help.
 tool=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 one=534678912672195348198342567859761423426853791713924856961537284287419635345286170
 dir=$(mktemp -d)
@@ -28,15 +29,30 @@ status=$?
 
 # full output: every command that answers fails with status 1 and says so.
 if [ -w /dev/full ]; then
-    for command in count solve grade; do
+    for command in count solve grade explain; do
         printf '%s\n' "$one" | "$tool" $command >/dev/full 2>"$err"
         status=$?
         [ "$status" -eq 1 ] || fail "$command > /dev/full: exit status $status, not 1"
         grep -q 'cannot write' "$err" || fail "$command > /dev/full: standard error:"
+        # endless input: the first failed write ends the command (the deadline only bounds a fault)
+        yes "$one" | timeout 30 "$tool" $command >/dev/full 2>"$err"
+        status=$?
+        [ "$status" -eq 1 ] || fail "$command > /dev/full on endless input: exit status $status, not 1"
     done
     "$tool" deal 1 5 7 >/dev/full 2>"$err"
     [ $? -eq 1 ] || fail "deal > /dev/full: not status 1"
 fi
+
+# an input that is no file, or none at all: named on standard error, status 2, never an abort.
+for command in count solve grade explain; do
+    "$tool" $command <"$dir" >/dev/null 2>"$err"
+    status=$?
+    [ "$status" -eq 2 ] || fail "$command < folder: exit status $status, not 2"
+    grep -q 'cannot read the input' "$err" || fail "$command < folder: standard error:"
+    "$tool" $command <&- >/dev/null 2>"$err"
+    status=$?
+    [ "$status" -eq 2 ] || fail "$command with standard input closed: exit status $status, not 2"
+done
 
 # broken stage files: no puzzle, status 2, the file named.
 mkdir "$dir/data"

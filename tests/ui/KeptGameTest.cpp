@@ -139,9 +139,9 @@ TEST_F(KeptGameTest, NoKeepsTheGameForTheMenuAndANewGameReplacesIt) {
     m_dlg->OfferSavedGame(false);  // 前回の続き
     ExpectTheSameGame();
 
-    Click(IDC_GAME_STOP);  // a stopped game is not kept
+    Click(IDC_GAME_STOP);  // a stopped game is not kept: the keeper's thread removes the file
     m_dlg->OnTimer(0);
-    EXPECT_FALSE(std::filesystem::exists(GamePath()));
+    EXPECT_TRUE(ServeUntil([&] { return !std::filesystem::exists(GamePath()); }));
 }
 
 TEST_F(KeptGameTest, AFinishedGameLeavesNoFile) {
@@ -156,7 +156,27 @@ TEST_F(KeptGameTest, AFinishedGameLeavesNoFile) {
     }
     ASSERT_TRUE(ServeUntil([&] { return !m_dlg->m_game.IsBusy(); }));
     m_dlg->OnTimer(0);
-    EXPECT_FALSE(std::filesystem::exists(GamePath()));
+    EXPECT_TRUE(ServeUntil([&] { return !std::filesystem::exists(GamePath()); }));
+}
+
+// A game whose file cannot be written (a folder took its name) is told once, with the path and the reason,
+// and play goes on.
+TEST_F(KeptGameTest, AKeepThatFailsIsToldOnce) {
+    PlayAFewMoves();
+    std::filesystem::remove(GamePath());
+    std::filesystem::create_directory(GamePath());
+    m_messages.clear();
+    m_dlg->SetPaused(true);  // written at once
+    ASSERT_TRUE(ServeUntil([&] {
+        m_dlg->OnTimer(0);
+        return !m_messages.empty();
+    }));
+    EXPECT_EQ(m_messages[0], "続きのための保存ができませんでした。\n" + GamePath() +
+                                 "\n通常のファイルではありません。\n"
+                                 "このまま続けられます。次の変更のときにもう一度保存します。");
+    EXPECT_TRUE(m_dlg->m_midEnd.IsRunning());
+    for (int i = 0; i < 5; ++i) m_dlg->OnTimer(0);  // the keeper tries again: not told again
+    EXPECT_EQ(m_messages.size(), 1u);
 }
 
 struct BrokenKept {
@@ -191,24 +211,31 @@ TEST_P(BrokenKeptGame, IsRefusedNamedAndSetAside) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenKeptGame,
-    ::testing::Values(BrokenKept{"Junk",
-                                 [](std::string& t) {
-                                     t = "\x7f"
-                                         "ELF junk";
-                                 },
-                                 "中身がゲームの記録として正しくありません。"},
-                      BrokenKept{"LevelOutOfRange",
-                                 [](std::string& t) { t.replace(t.find("Level=2"), 7, "Level=9"); },
-                                 "中身がゲームの記録として正しくありません。"},
-                      BrokenKept{"GivenNotTheStages",
-                                 [](std::string& t) {
-                                     // The first given of the first row becomes another digit.
-                                     const std::size_t row = t.find("[Givens]\n1=") + 11;
-                                     std::size_t at = row;
-                                     while (t[at] == '0') ++at;
-                                     t[at] = t[at] == '9' ? '1' : static_cast<char>(t[at] + 1);
-                                 },
-                                 "ステージファイルがゲームの問題と合いません。"}),
+    ::testing::Values(
+        BrokenKept{"Junk",
+                   [](std::string& t) {
+                       t = "\x7f"
+                           "ELF junk";
+                   },
+                   "中身がゲームの記録として正しくありません。"},
+        BrokenKept{"LevelOutOfRange", [](std::string& t) { t.replace(t.find("Level=2"), 7, "Level=9"); },
+                   "中身がゲームの記録として正しくありません。"},
+        BrokenKept{"GivenNotTheStages",
+                   [](std::string& t) {
+                       // 1 and 2 swapped in every given: still a fair puzzle, but not the stage's.
+                       const std::size_t from = t.find("[Givens]\n"), to = t.find("[Digits]");
+                       for (std::size_t at = t.find('=', from); at < to; at = t.find('=', at + 1))
+                           for (std::size_t c = at + 1; c < at + 10; ++c)
+                               if (t[c] == '1' || t[c] == '2') t[c] = t[c] == '1' ? '2' : '1';
+                   },
+                   "ステージファイルがゲームの問題と合いません。"},
+        BrokenKept{"TimeNearTheStopwatchsWrap",
+                   [](std::string& t) {
+                       const std::size_t at = t.find("Time=") + 5;
+                       t.replace(at, t.find('\n', at) - at, "4294966000");
+                   },
+                   "遊べない盤面(同じ数字の重なり、空きマスなし、解なし)か、時間が長すぎます(24 "
+                   "日まで)。"}),
     [](const ::testing::TestParamInfo<BrokenKept>& info) { return std::string(info.param.name); });
 
 TEST_F(KeptGameTest, TheEditorsUnsavedBoardComesBackAndASaveClearsIt) {
@@ -230,7 +257,7 @@ TEST_F(KeptGameTest, TheEditorsUnsavedBoardComesBackAndASaveClearsIt) {
 
     m_nextFile = m_dir.File("mine.ini");
     Click(IDC_SAVE);
-    EXPECT_FALSE(std::filesystem::exists(DraftPath()));
+    EXPECT_TRUE(ServeUntil([&] { return !std::filesystem::exists(DraftPath()); }));
 }
 
 TEST_F(KeptGameTest, YesToThrowingTheEditsAwayClearsTheDraft) {

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -122,14 +123,15 @@ TEST_F(KeepFailure, TheMidEndNamesTheFileAndTheReasonOnce) {
 // the test wants, without a timed wait.
 class SlowSyncs {
 public:
-    SlowSyncs() {
-        platform::SetFileOpHookForTesting([this](platform::FileOp op, std::size_t&) {
+    // The hook holds the state too: a writer still leaving the hook after this is gone finds it alive.
+    SlowSyncs() : m_state(std::make_shared<State>()) {
+        platform::SetFileOpHookForTesting([state = m_state](platform::FileOp op, std::size_t&) {
             if (op != platform::FileOp::Sync) return 0;
-            std::unique_lock<std::mutex> lock(m_lock);
-            ++m_nWaiting;
-            m_changed.notify_all();
-            m_changed.wait(lock, [this] { return m_bOpen; });
-            --m_nWaiting;
+            std::unique_lock<std::mutex> lock(state->lock);
+            ++state->nWaiting;
+            state->changed.notify_all();
+            state->changed.wait(lock, [&] { return state->bOpen; });
+            --state->nWaiting;
             return 0;
         });
     }
@@ -138,24 +140,27 @@ public:
         platform::SetFileOpHookForTesting({});
     }
     bool WaitForASync() {
-        std::unique_lock<std::mutex> lock(m_lock);
-        return m_changed.wait_for(lock, kWaitDeadline, [this] { return m_nWaiting > 0; });
+        std::unique_lock<std::mutex> lock(m_state->lock);
+        return m_state->changed.wait_for(lock, kWaitDeadline, [this] { return m_state->nWaiting > 0; });
     }
     bool IsHeld() {
-        std::lock_guard<std::mutex> lock(m_lock);
-        return m_nWaiting > 0 && !m_bOpen;
+        std::lock_guard<std::mutex> lock(m_state->lock);
+        return m_state->nWaiting > 0 && !m_state->bOpen;
     }
     void Open() {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_bOpen = true;
-        m_changed.notify_all();
+        std::lock_guard<std::mutex> lock(m_state->lock);
+        m_state->bOpen = true;
+        m_state->changed.notify_all();
     }
 
 private:
-    std::mutex m_lock;
-    std::condition_variable m_changed;
-    int m_nWaiting = 0;
-    bool m_bOpen = false;
+    struct State {
+        std::mutex lock;
+        std::condition_variable changed;
+        int nWaiting = 0;
+        bool bOpen = false;
+    };
+    std::shared_ptr<State> m_state;
 };
 
 // 止める, 始める and a completion forget the kept game on the window's thread while the keeper may be in

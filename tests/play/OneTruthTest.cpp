@@ -156,3 +156,21 @@ TEST_F(OneTruthTest, AResumedGameUndoesWhatWasPlayedBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+class HintKeptTest : public OneTruthTest {};
+
+// Taking a hint ends the game's claim to a record: the file says so at once, not two seconds later, so a kill
+// right after it cannot bring back a game that still sets a best time.
+TEST_F(HintKeptTest, AHintReachesTheFileAtOnce) {
+    const std::vector<int> blanks = StartGame();
+    Type(blanks[0], Solution(blanks[0]));
+    m_play.KeepNow();
+    ASSERT_TRUE(Eventually([&] { return Kept().read == KeptRead::Ok; }));
+    EXPECT_FALSE(Kept().state.bHelped);
+    m_play.Perform(Action::Hint);
+    ASSERT_TRUE(Eventually([&] { return Kept().state.bHelped; }));
+}
+
+}  // namespace

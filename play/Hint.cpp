@@ -8,6 +8,7 @@
 
 // The string table knows kinds and techniques by number.
 static_assert(static_cast<int>(HintKind::NoSolution) == 7);
+static_assert(static_cast<int>(HintKind::Unsettled) == 8);
 static_assert(static_cast<int>(solver::Technique::HiddenSingle) == 1);
 static_assert(static_cast<int>(solver::Technique::XYWing) == 13);
 static_assert(static_cast<int>(solver::Technique::ForcingChain) == 32);
@@ -32,6 +33,68 @@ int RevealCell(const solver::Candidates& candidates, int nCursorCell) {
     return nBest;
 }
 
+// The searches of one hint draw on one budget of branch points.
+class CSearchBudget {
+public:
+    explicit CSearchBudget(long nBranches) : m_nLeft(nBranches) {}
+    // As solver::CountSolutions, and kCancelled once the budget is spent.
+    int Count(const solver::Grid& puzzle, int nLimit) {
+        if (m_nLeft <= 0) return solver::kCancelled;
+        const solver::CountCost cost = solver::CountSolutionsCost(puzzle, nLimit, m_nLeft);
+        m_nLeft -= cost.nBranches;
+        return cost.nCount;
+    }
+
+private:
+    long m_nLeft;
+};
+
+// True when stepping through the givens with the easier techniques runs into a contradiction. The techniques
+// are kept to those of grade 3 and below: they are cheap on any board, and they already find the
+// contradiction of the boards that cost a count the most.
+bool LogicContradicts(const solver::Grid& givens) {
+    solver::Candidates board(givens);
+    for (int nSteps = 0; nSteps < 81 * 9; ++nSteps) {
+        if (board.Contradicts()) return true;
+        const solver::Step step = solver::FindStepUnchecked(board, 3);
+        if (step.technique == solver::Technique::None) return false;
+        solver::ApplyStep(board, step);
+    }
+    return false;
+}
+
+// With several solutions: the first empty cell whose marks leave out the digit every solution of the givens
+// has there; -1 for none, or when the budget runs out before it is known. A cell is cleared by a solution
+// with one of its marks there; the solutions found on the way clear other cells too.
+int MarksLeavingOutEverySolution(const solver::Grid& givens, const solver::Grid& board,
+                                 const std::array<std::uint16_t, 81>& marks, CSearchBudget& budget) {
+    std::array<std::uint16_t, 81> seen{};  // digits some solution found so far has in each cell
+    // Counts the puzzle's solutions up to one, and marks the one found as seen.
+    const auto see = [&](const solver::Grid& puzzle) {
+        solver::Grid solution{};
+        const int n = budget.Count(puzzle, 1);
+        if (n == 1 && solver::Solve(puzzle, solution))
+            for (int i = 0; i < 81; ++i) seen[i] = static_cast<std::uint16_t>(seen[i] | BitOf(solution[i]));
+        return n;
+    };
+    if (see(givens) != 1) return -1;
+    const solver::Candidates candidates(givens);
+    for (int i = 0; i < 81; ++i) {
+        if (board[i] != 0 || marks[i] == 0 || (marks[i] & seen[i]) != 0) continue;
+        bool bFits = false;
+        for (int d = 1; d <= 9 && !bFits; ++d) {
+            if ((marks[i] & candidates.Of(i) & BitOf(d)) == 0) continue;
+            solver::Grid puzzle = givens;
+            puzzle[i] = static_cast<std::uint8_t>(d);
+            const int n = see(puzzle);
+            if (n == solver::kCancelled) return -1;
+            bFits = n == 1;
+        }
+        if (!bFits) return i;
+    }
+    return -1;
+}
+
 SHintNode NodeWords(const solver::ChainNode& node) {
     SHintNode words;
     words.nDigit = node.digit;
@@ -53,14 +116,27 @@ void AddChainWords(const solver::Step& step, SHintWords& words) {
 }  // namespace
 
 CHint FindHint(const solver::Grid& givens, const solver::Grid& board,
-               const std::array<std::uint16_t, 81>& marks, int nCursorCell) {
+               const std::array<std::uint16_t, 81>& marks, int nCursorCell, long nMaxBranches) {
     CHint hint;
     if (solver::IsCompleteSolution(board)) {
         hint.kind = HintKind::Solved;
         return hint;
     }
+    // The logic engine proves most puzzles without a solution contradictory in microseconds, where a count
+    // may search for seconds.
+    if (LogicContradicts(givens)) {
+        hint.kind = HintKind::NoSolution;
+        return hint;
+    }
+    CSearchBudget budget(nMaxBranches);
+    const int nSolutions = budget.Count(givens, 2);
+    if (nSolutions == solver::kCancelled || nSolutions == 0) {
+        hint.kind = nSolutions == 0 ? HintKind::NoSolution : HintKind::Unsettled;
+        return hint;
+    }
+    // Solve searches as a count of one does, so it costs no more than the count just made.
     solver::Grid solution{};
-    const bool bOne = solver::CountSolutions(givens, 2) == 1 && solver::Solve(givens, solution);
+    const bool bOne = nSolutions == 1 && solver::Solve(givens, solution);
     if (bOne) {
         for (int i = 0; i < 81; ++i) {
             if (board[i] != 0 && givens[i] == 0 && board[i] != solution[i]) {
@@ -78,6 +154,10 @@ CHint FindHint(const solver::Grid& givens, const solver::Grid& board,
                 return hint;
             }
         }
+    } else if (const int nCell = MarksLeavingOutEverySolution(givens, board, marks, budget); nCell >= 0) {
+        hint.kind = HintKind::WrongMarks;
+        hint.nCell = nCell;
+        return hint;
     }
     const solver::Candidates candidates(board, marks);
     if (candidates.Contradicts()) {
@@ -89,11 +169,15 @@ CHint FindHint(const solver::Grid& givens, const solver::Grid& board,
         hint.kind = HintKind::Step;
         return hint;
     }
-    // Logic stops here.
+    // Logic stops here. With several solutions, the player's digits may fit none of them.
     solver::Grid one{};
-    if (!bOne && !solver::Solve(board, one)) {
-        hint.kind = HintKind::NoSolution;
-        return hint;
+    if (!bOne) {
+        const int nLeft = budget.Count(board, 1);
+        if (nLeft != 1) {
+            hint.kind = nLeft == 0 ? HintKind::NoSolution : HintKind::Unsettled;
+            return hint;
+        }
+        solver::Solve(board, one);
     }
     hint.nCell = RevealCell(candidates, nCursorCell);
     if (hint.nCell < 0) {

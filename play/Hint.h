@@ -13,12 +13,18 @@ enum class HintKind : std::uint8_t {
     None,
     Solved,      // every cell is filled and nothing repeats
     WrongDigit,  // nCell holds nDigit, which the puzzle's one solution has not there
-    WrongMarks,  // nCell's marks leave out nDigit, its digit in the puzzle's one solution
+    WrongMarks,  // nCell's marks leave out nDigit, its digit in the puzzle's one solution; with several
+                 // solutions (nDigit 0), the marks leave out the digit every one of them has there
     Step,        // the easiest logical step
     Reveal,      // logic finds no step: the solution's digit nDigit for nCell
     Several,     // the puzzle has more than one solution and logic stops: one of them has nDigit in nCell
     NoSolution,  // the board as it stands cannot be completed
+    Unsettled,   // the search gave up before it knew whether the puzzle has a solution, or how many
 };
+
+// The most branch points the searches of one hint visit in all, about ten milliseconds of the window's time.
+// A board that needs more is answered with HintKind::Unsettled.
+inline constexpr long kHintBranches = 20000;
 
 struct CHint {
     HintKind kind = HintKind::None;
@@ -27,13 +33,15 @@ struct CHint {
     int nDigit = 0;
 };
 
-// In this order: a wrong digit, then marks that leave out the solution (both only when the puzzle has one
-// solution), then the easiest step, and where logic stops, a cell to reveal: the cursor's cell when it is
-// empty, else the empty cell with the fewest candidates. `givens` are the puzzle's digits, `board` every
-// digit shown (the givens among them), `marks` the player's pencil marks (0: none, the cell takes every
-// candidate).
+// In this order: a board the logic engine finds contradictory, a wrong digit (only when the puzzle has one
+// solution), marks that leave out the digit of every solution, then the easiest step, and where logic stops,
+// a cell to reveal: the cursor's cell when it is empty, else the empty cell with the fewest candidates.
+// `givens` are the puzzle's digits, `board` every digit shown (the givens among them), `marks` the player's
+// pencil marks (0: none, the cell takes every candidate). nMaxBranches bounds the searches as kHintBranches
+// does (tests lower it).
 CHint FindHint(const solver::Grid& givens, const solver::Grid& board,
-               const std::array<std::uint16_t, 81>& marks, int nCursorCell);
+               const std::array<std::uint16_t, 81>& marks, int nCursorCell,
+               long nMaxBranches = kHintBranches);
 
 // The pencil marks the step leaves: the eliminated digits taken from each cell it touches, where a cell
 // without marks starts from its candidates; every other cell keeps its marks.

@@ -95,6 +95,35 @@ int MarksLeavingOutEverySolution(const solver::Grid& givens, const solver::Grid&
     return -1;
 }
 
+// What the picture of a step shows besides its shades: the candidates its sentence names in the cells it
+// rests on and along its chain, and for a hidden single the digits that shut the unit's other cells.
+void AddPicture(const solver::Candidates& candidates, CHint& hint) {
+    const solver::Step& step = hint.step;
+    if (step.nPlaceCell < 0) {
+        for (std::uint8_t cell : step.cells)
+            hint.shown[cell] =
+                static_cast<std::uint16_t>(hint.shown[cell] | (candidates.Of(cell) & step.digits));
+        for (const solver::ChainLink& link : step.links)
+            for (const solver::ChainNode* node : {&link.from, &link.to})
+                for (int k = 0; k < node->nCells; ++k)
+                    hint.shown[node->cells[k]] |=
+                        static_cast<std::uint16_t>(candidates.Of(node->cells[k]) & BitOf(node->digit));
+    }
+    if (step.technique != solver::Technique::HiddenSingle || step.units.empty()) return;
+    const solver::Topology& topology = solver::GetTopology();
+    const solver::Grid& grid = candidates.Digits();
+    std::array<bool, 81> taken{};
+    for (std::uint8_t empty : topology.units[step.units[0]]) {
+        if (grid[empty] != 0 || empty == step.nPlaceCell) continue;
+        for (std::uint8_t peer : topology.peers[empty]) {
+            if (grid[peer] != step.nPlaceDigit || taken[peer]) continue;
+            taken[peer] = true;
+            hint.seers.push_back(peer);
+            break;  // one reason a cell is shut is enough
+        }
+    }
+}
+
 SHintNode NodeWords(const solver::ChainNode& node) {
     SHintNode words;
     words.nDigit = node.digit;
@@ -167,6 +196,7 @@ CHint FindHint(const solver::Grid& givens, const solver::Grid& board,
     hint.step = solver::FindStep(candidates, solver::kMaxGrade, bOne);
     if (hint.step.technique != solver::Technique::None) {
         hint.kind = HintKind::Step;
+        AddPicture(candidates, hint);
         return hint;
     }
     // Logic stops here. With several solutions, the player's digits may fit none of them.
@@ -220,6 +250,7 @@ std::string HintSentence(const CHint& hint) {
         words.nDigit = step.nPlaceDigit;
         for (const solver::Elimination& e : step.eliminations) words.wEliminated |= BitOf(e.digit);
         AddChainWords(step, words);
+        words.nCells += static_cast<int>(hint.seers.size());  // a hidden single's yellow cells
     }
     return HintText(words);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "solver/Grid.h"
 #include "solver/Logic.h"
@@ -31,6 +32,11 @@ struct CHint {
     solver::Step step;  // kind Step
     int nCell = -1;     // WrongDigit, WrongMarks, Reveal, Several
     int nDigit = 0;
+    // Kind Step: the candidates the sentence names, by cell (bit d - 1 for digit d), to be shown whether or
+    // not the player has marks there.
+    std::array<std::uint16_t, 81> shown{};
+    // A hidden single: the cells whose digit keeps it out of the unit's other empty cells.
+    std::vector<std::uint8_t> seers;
 };
 
 // In this order: a board the logic engine finds contradictory, a wrong digit (only when the puzzle has one

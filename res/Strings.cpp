@@ -139,6 +139,8 @@ std::string StepText(const SHintWords& w) {
     switch (w.nTechnique) {
         case kHiddenSingle:
             return "【隠れたシングル】この" + UnitOf(w, 0) + "で " + digit + " が入るのは緑のマスだけです。" +
+                   (w.nCells > 1 ? "ほかのマスは黄色のマスの " + digit + " から見えています。"
+                                 : std::string()) +
                    place;
         case kNakedSingle:
             return "【シングル】緑のマスに入る数字は " + digit + " だけです。" + place;
@@ -181,7 +183,7 @@ std::string StepText(const SHintWords& w) {
                    "のほかのマスには " + digits + " が入りません。" + strike;
         }
         case kXYWing:
-            return "【XYウィング】黄色の中心のマスがどちらの数字になっても、両翼のどちらかに " + gone +
+            return "【XYウィング】橙色の中心のマスがどちらの数字になっても、黄色の両翼のどちらかに " + gone +
                    " が入ります。両翼の両方から見えるマスには " + gone + " が入りません。" + strike;
         default:
             return ChainStepText(w);

@@ -49,20 +49,6 @@ private:
     long m_nLeft;
 };
 
-// True when stepping through the givens with the easier techniques runs into a contradiction. The techniques
-// are kept to those of grade 3 and below: they are cheap on any board, and they already find the
-// contradiction of the boards that cost a count the most.
-bool LogicContradicts(const solver::Grid& givens) {
-    solver::Candidates board(givens);
-    for (int nSteps = 0; nSteps < 81 * 9; ++nSteps) {
-        if (board.Contradicts()) return true;
-        const solver::Step step = solver::FindStepUnchecked(board, 3);
-        if (step.technique == solver::Technique::None) return false;
-        solver::ApplyStep(board, step);
-    }
-    return false;
-}
-
 // With several solutions: the first empty cell whose marks leave out the digit every solution of the givens
 // has there; -1 for none, or when the budget runs out before it is known. A cell is cleared by a solution
 // with one of its marks there; the solutions found on the way clear other cells too.
@@ -77,10 +63,13 @@ int MarksLeavingOutEverySolution(const solver::Grid& givens, const solver::Grid&
             for (int i = 0; i < 81; ++i) seen[i] = static_cast<std::uint16_t>(seen[i] | BitOf(solution[i]));
         return n;
     };
-    if (see(givens) != 1) return -1;
+    bool bFirst = false;  // the first solution is looked for at the first cell with marks
     const solver::Candidates candidates(givens);
     for (int i = 0; i < 81; ++i) {
-        if (board[i] != 0 || marks[i] == 0 || (marks[i] & seen[i]) != 0) continue;
+        if (board[i] != 0 || marks[i] == 0) continue;
+        if (!bFirst && see(givens) != 1) return -1;
+        bFirst = true;
+        if ((marks[i] & seen[i]) != 0) continue;
         bool bFits = false;
         for (int d = 1; d <= 9 && !bFits; ++d) {
             if ((marks[i] & candidates.Of(i) & BitOf(d)) == 0) continue;
@@ -149,12 +138,6 @@ CHint FindHint(const solver::Grid& givens, const solver::Grid& board,
     CHint hint;
     if (solver::IsCompleteSolution(board)) {
         hint.kind = HintKind::Solved;
-        return hint;
-    }
-    // The logic engine proves most puzzles without a solution contradictory in microseconds, where a count
-    // may search for seconds.
-    if (LogicContradicts(givens)) {
-        hint.kind = HintKind::NoSolution;
         return hint;
     }
     CSearchBudget budget(nMaxBranches);

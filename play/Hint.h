@@ -23,9 +23,10 @@ enum class HintKind : std::uint8_t {
     Unsettled,   // the search gave up before it knew whether the puzzle has a solution, or how many
 };
 
-// The most branch points the searches of one hint visit in all, about ten milliseconds of the window's time.
-// A board that needs more is answered with HintKind::Unsettled.
-inline constexpr long kHintBranches = 20000;
+// The most branch points the searches of one hint visit in all: on the boards that cost a count the most, a
+// branch point takes 2 to 3 microseconds, so about ten milliseconds of the window's time. Every puzzle of the
+// test sets is counted in a few hundred. A board that needs more is answered with HintKind::Unsettled.
+inline constexpr long kHintBranches = 4000;
 
 struct CHint {
     HintKind kind = HintKind::None;
@@ -39,7 +40,7 @@ struct CHint {
     std::vector<std::uint8_t> seers;
 };
 
-// In this order: a board the logic engine finds contradictory, a wrong digit (only when the puzzle has one
+// In this order: a board without a solution, a wrong digit (only when the puzzle has one
 // solution), marks that leave out the digit of every solution, then the easiest step, and where logic stops,
 // a cell to reveal: the cursor's cell when it is empty, else the empty cell with the fewest candidates.
 // `givens` are the puzzle's digits, `board` every digit shown (the givens among them), `marks` the player's

@@ -70,8 +70,8 @@ TEST(HintBound, AdversarialBoardsGetAnAnswerThatHoldsOrSayItIsUnsettled) {
     }
 }
 
-// The board that froze the window for seconds: the logic engine finds its contradiction before any count.
-TEST(HintBound, TheLogicEngineFindsAContradictionBeforeAnyCount) {
+// The board that once froze the window for seconds has no solution, and the hint says so.
+TEST(HintBound, TheBoardThatFrozeTheWindowHasNoSolution) {
     const solver::Grid board =
         GridOfText("........2............6........7.....4.2.........3..6...7....3.6....4........1....");
     const CHint hint = FindHint(board, board, Marks{}, 0);

@@ -42,11 +42,19 @@ public:
         if (m_nLeft <= 0) return solver::kCancelled;
         const solver::CountCost cost = solver::CountSolutionsCost(puzzle, nLimit, m_nLeft);
         m_nLeft -= cost.nBranches;
+        m_nLast = cost.nBranches;
         return cost.nCount;
+    }
+    // The first solution, right after a count of the same puzzle found one: the search goes the same way, no
+    // further, and is charged as much.
+    bool Solve(const solver::Grid& puzzle, solver::Grid& solution) {
+        m_nLeft -= m_nLast;
+        return solver::Solve(puzzle, solution);
     }
 
 private:
     long m_nLeft;
+    long m_nLast = 0;  // the branch points of the last count
 };
 
 // With several solutions: the first empty cell whose marks leave out the digit every solution of the givens
@@ -59,7 +67,7 @@ int MarksLeavingOutEverySolution(const solver::Grid& givens, const solver::Grid&
     const auto see = [&](const solver::Grid& puzzle) {
         solver::Grid solution{};
         const int n = budget.Count(puzzle, 1);
-        if (n == 1 && solver::Solve(puzzle, solution))
+        if (n == 1 && budget.Solve(puzzle, solution))
             for (int i = 0; i < 81; ++i) seen[i] = static_cast<std::uint16_t>(seen[i] | BitOf(solution[i]));
         return n;
     };
@@ -146,9 +154,8 @@ CHint FindHint(const solver::Grid& givens, const solver::Grid& board,
         hint.kind = nSolutions == 0 ? HintKind::NoSolution : HintKind::Unsettled;
         return hint;
     }
-    // Solve searches as a count of one does, so it costs no more than the count just made.
     solver::Grid solution{};
-    const bool bOne = nSolutions == 1 && solver::Solve(givens, solution);
+    const bool bOne = nSolutions == 1 && budget.Solve(givens, solution);
     if (bOne) {
         for (int i = 0; i < 81; ++i) {
             if (board[i] != 0 && givens[i] == 0 && board[i] != solution[i]) {
@@ -190,7 +197,7 @@ CHint FindHint(const solver::Grid& givens, const solver::Grid& board,
             hint.kind = nLeft == 0 ? HintKind::NoSolution : HintKind::Unsettled;
             return hint;
         }
-        solver::Solve(board, one);
+        budget.Solve(board, one);
     }
     hint.nCell = RevealCell(candidates, nCursorCell);
     if (hint.nCell < 0) {

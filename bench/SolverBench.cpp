@@ -214,6 +214,14 @@ void BM_HintInGame(benchmark::State& state) {
 }
 BENCHMARK(BM_HintInGame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The hint in create mode, where the board is the puzzle, on every set: the adversarial boards are those that
+// cost a count the most, with no solution or with several.
+void BM_HintOnPuzzle(benchmark::State& state) {
+    const std::array<std::uint16_t, 81> marks{};
+    OverSet(state, [&](const Grid& p) { benchmark::DoNotOptimize(FindHint(p, p, marks, 0)); });
+}
+BENCHMARK(BM_HintOnPuzzle)->Apply(SetArgs);
+
 // The editor's 解を調べる after its rule check: on an empty board, and on the published puzzle with two
 // solutions that once took a fifth of a second.
 void BM_JudgeSolutions(benchmark::State& state) {

@@ -17,6 +17,7 @@ enum HintShade : std::uint8_t {
     kShadeBasis,   // a cell the reasoning rests on
     kShadeTarget,  // the cell a digit goes into
     kShadeWrong,   // a digit or marks that contradict the solution
+    kShadeCentre,  // the centre of a wing, from which its arms reach out
 };
 
 // The settings' highlights, behind a cell's frame and digit while no hint shows.
@@ -33,6 +34,7 @@ struct CCellView {
     std::uint16_t wMarks = 0;  // pencil marks shown, bit d - 1 for digit d
     std::uint8_t nShade = kNoShade;
     std::uint16_t wStruck = 0;  // candidates the hint takes away, shown apart from the marks
+    std::uint16_t wShown = 0;   // candidates the hint's sentence names, shown as marks are
     std::uint8_t nHighlight = kNoHighlight;
 
     bool operator==(const CCellView&) const = default;
@@ -49,7 +51,8 @@ struct CBoardView {
     int nCursorY = 0;
     int nSeconds = 0;  // as the clock was last read
     std::array<CCellView, 81> cells{};
-    std::string strHint;  // the hint's sentence beside the board; empty when no hint shows
+    std::string strHint;       // the hint's sentence beside the board; empty when no hint shows
+    std::string strHintCells;  // for assistive technology: the hint's shaded cells by row and column
 
     const CCellView& Cell(int x, int y) const { return cells[y * 9 + x]; }
     bool IsCursor(int x, int y) const { return x == nCursorX && y == nCursorY; }

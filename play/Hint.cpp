@@ -8,6 +8,7 @@
 
 // The string table knows kinds and techniques by number.
 static_assert(static_cast<int>(HintKind::NoSolution) == 7);
+static_assert(static_cast<int>(HintKind::Unsettled) == 8);
 static_assert(static_cast<int>(solver::Technique::HiddenSingle) == 1);
 static_assert(static_cast<int>(solver::Technique::XYWing) == 13);
 static_assert(static_cast<int>(solver::Technique::ForcingChain) == 32);
@@ -32,6 +33,94 @@ int RevealCell(const solver::Candidates& candidates, int nCursorCell) {
     return nBest;
 }
 
+// The searches of one hint draw on one budget of branch points.
+class CSearchBudget {
+public:
+    explicit CSearchBudget(long nBranches) : m_nLeft(nBranches) {}
+    // As solver::CountSolutions, and kCancelled once the budget is spent.
+    int Count(const solver::Grid& puzzle, int nLimit) {
+        if (m_nLeft <= 0) return solver::kCancelled;
+        const solver::CountCost cost = solver::CountSolutionsCost(puzzle, nLimit, m_nLeft);
+        m_nLeft -= cost.nBranches;
+        m_nLast = cost.nBranches;
+        return cost.nCount;
+    }
+    // The first solution, right after a count of the same puzzle found one: the search goes the same way, no
+    // further, and is charged as much.
+    bool Solve(const solver::Grid& puzzle, solver::Grid& solution) {
+        m_nLeft -= m_nLast;
+        return solver::Solve(puzzle, solution);
+    }
+
+private:
+    long m_nLeft;
+    long m_nLast = 0;  // the branch points of the last count
+};
+
+// With several solutions: the first empty cell whose marks leave out the digit every solution of the givens
+// has there; -1 for none, or when the budget runs out before it is known. A cell is cleared by a solution
+// with one of its marks there; the solutions found on the way clear other cells too.
+int MarksLeavingOutEverySolution(const solver::Grid& givens, const solver::Grid& board,
+                                 const std::array<std::uint16_t, 81>& marks, CSearchBudget& budget) {
+    std::array<std::uint16_t, 81> seen{};  // digits some solution found so far has in each cell
+    // Counts the puzzle's solutions up to one, and marks the one found as seen.
+    const auto see = [&](const solver::Grid& puzzle) {
+        solver::Grid solution{};
+        const int n = budget.Count(puzzle, 1);
+        if (n == 1 && budget.Solve(puzzle, solution))
+            for (int i = 0; i < 81; ++i) seen[i] = static_cast<std::uint16_t>(seen[i] | BitOf(solution[i]));
+        return n;
+    };
+    bool bFirst = false;  // the first solution is looked for at the first cell with marks
+    const solver::Candidates candidates(givens);
+    for (int i = 0; i < 81; ++i) {
+        if (board[i] != 0 || marks[i] == 0) continue;
+        if (!bFirst && see(givens) != 1) return -1;
+        bFirst = true;
+        if ((marks[i] & seen[i]) != 0) continue;
+        bool bFits = false;
+        for (int d = 1; d <= 9 && !bFits; ++d) {
+            if ((marks[i] & candidates.Of(i) & BitOf(d)) == 0) continue;
+            solver::Grid puzzle = givens;
+            puzzle[i] = static_cast<std::uint8_t>(d);
+            const int n = see(puzzle);
+            if (n == solver::kCancelled) return -1;
+            bFits = n == 1;
+        }
+        if (!bFits) return i;
+    }
+    return -1;
+}
+
+// What the picture of a step shows besides its shades: the candidates its sentence names in the cells it
+// rests on and along its chain, and for a hidden single the digits that shut the unit's other cells.
+void AddPicture(const solver::Candidates& candidates, CHint& hint) {
+    const solver::Step& step = hint.step;
+    if (step.nPlaceCell < 0) {
+        for (std::uint8_t cell : step.cells)
+            hint.shown[cell] =
+                static_cast<std::uint16_t>(hint.shown[cell] | (candidates.Of(cell) & step.digits));
+        for (const solver::ChainLink& link : step.links)
+            for (const solver::ChainNode* node : {&link.from, &link.to})
+                for (int k = 0; k < node->nCells; ++k)
+                    hint.shown[node->cells[k]] |=
+                        static_cast<std::uint16_t>(candidates.Of(node->cells[k]) & BitOf(node->digit));
+    }
+    if (step.technique != solver::Technique::HiddenSingle || step.units.empty()) return;
+    const solver::Topology& topology = solver::GetTopology();
+    const solver::Grid& grid = candidates.Digits();
+    std::array<bool, 81> taken{};
+    for (std::uint8_t empty : topology.units[step.units[0]]) {
+        if (grid[empty] != 0 || empty == step.nPlaceCell) continue;
+        for (std::uint8_t peer : topology.peers[empty]) {
+            if (grid[peer] != step.nPlaceDigit || taken[peer]) continue;
+            taken[peer] = true;
+            hint.seers.push_back(peer);
+            break;  // one reason a cell is shut is enough
+        }
+    }
+}
+
 SHintNode NodeWords(const solver::ChainNode& node) {
     SHintNode words;
     words.nDigit = node.digit;
@@ -53,14 +142,20 @@ void AddChainWords(const solver::Step& step, SHintWords& words) {
 }  // namespace
 
 CHint FindHint(const solver::Grid& givens, const solver::Grid& board,
-               const std::array<std::uint16_t, 81>& marks, int nCursorCell) {
+               const std::array<std::uint16_t, 81>& marks, int nCursorCell, long nMaxBranches) {
     CHint hint;
     if (solver::IsCompleteSolution(board)) {
         hint.kind = HintKind::Solved;
         return hint;
     }
+    CSearchBudget budget(nMaxBranches);
+    const int nSolutions = budget.Count(givens, 2);
+    if (nSolutions == solver::kCancelled || nSolutions == 0) {
+        hint.kind = nSolutions == 0 ? HintKind::NoSolution : HintKind::Unsettled;
+        return hint;
+    }
     solver::Grid solution{};
-    const bool bOne = solver::CountSolutions(givens, 2) == 1 && solver::Solve(givens, solution);
+    const bool bOne = nSolutions == 1 && budget.Solve(givens, solution);
     if (bOne) {
         for (int i = 0; i < 81; ++i) {
             if (board[i] != 0 && givens[i] == 0 && board[i] != solution[i]) {
@@ -78,6 +173,10 @@ CHint FindHint(const solver::Grid& givens, const solver::Grid& board,
                 return hint;
             }
         }
+    } else if (const int nCell = MarksLeavingOutEverySolution(givens, board, marks, budget); nCell >= 0) {
+        hint.kind = HintKind::WrongMarks;
+        hint.nCell = nCell;
+        return hint;
     }
     const solver::Candidates candidates(board, marks);
     if (candidates.Contradicts()) {
@@ -87,13 +186,18 @@ CHint FindHint(const solver::Grid& givens, const solver::Grid& board,
     hint.step = solver::FindStep(candidates, solver::kMaxGrade, bOne);
     if (hint.step.technique != solver::Technique::None) {
         hint.kind = HintKind::Step;
+        AddPicture(candidates, hint);
         return hint;
     }
-    // Logic stops here.
+    // Logic stops here. With several solutions, the player's digits may fit none of them.
     solver::Grid one{};
-    if (!bOne && !solver::Solve(board, one)) {
-        hint.kind = HintKind::NoSolution;
-        return hint;
+    if (!bOne) {
+        const int nLeft = budget.Count(board, 1);
+        if (nLeft != 1) {
+            hint.kind = nLeft == 0 ? HintKind::NoSolution : HintKind::Unsettled;
+            return hint;
+        }
+        budget.Solve(board, one);
     }
     hint.nCell = RevealCell(candidates, nCursorCell);
     if (hint.nCell < 0) {
@@ -136,6 +240,7 @@ std::string HintSentence(const CHint& hint) {
         words.nDigit = step.nPlaceDigit;
         for (const solver::Elimination& e : step.eliminations) words.wEliminated |= BitOf(e.digit);
         AddChainWords(step, words);
+        words.nCells += static_cast<int>(hint.seers.size());  // a hidden single's yellow cells
     }
     return HintText(words);
 }

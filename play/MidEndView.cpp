@@ -21,14 +21,21 @@ void CMidEnd::ShadeHint(CBoardView& view) const {
         for (std::uint8_t unit : hint.step.units)
             for (std::uint8_t cell : topology.units[unit]) shade(cell, kShadeUnit);
         for (std::uint8_t cell : hint.step.cells) shade(cell, kShadeBasis);
+        for (std::uint8_t cell : hint.seers) shade(cell, kShadeBasis);
+        if (hint.step.technique == solver::Technique::XYWing) shade(hint.step.cells[0], kShadeCentre);
         shade(hint.step.nPlaceCell, kShadeTarget);
         for (const solver::Elimination& e : hint.step.eliminations)
             view.cells[e.cell].wStruck |= static_cast<std::uint16_t>(1u << (e.digit - 1));
+        for (int i = 0; i < 81; ++i) view.cells[i].wShown = hint.shown[i];
     } else if (hint.kind == HintKind::WrongDigit || hint.kind == HintKind::WrongMarks) {
         shade(hint.nCell, kShadeWrong);
     } else {
         shade(hint.nCell, kShadeTarget);
     }
+    std::array<std::uint8_t, 81> shades{};
+    std::array<std::uint16_t, 81> struck{};
+    for (int i = 0; i < 81; ++i) shades[i] = view.cells[i].nShade, struck[i] = view.cells[i].wStruck;
+    view.strHintCells = ShadedCellsText(shades, struck);
 }
 
 void CMidEnd::ShadeHighlights(CBoardView& view) const {

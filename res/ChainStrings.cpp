@@ -245,3 +245,21 @@ std::string ChainStepText(const SHintWords& w) {
             return "";
     }
 }
+
+std::string ShadedCellsText(const std::array<std::uint8_t, 81>& shades,
+                            const std::array<std::uint16_t, 81>& struck) {
+    static const struct {
+        int nShade;
+        const char* colour;
+    } kColours[] = {{3, "緑のマス"}, {5, "橙色のマス"}, {2, "黄色のマス"}, {4, "赤いマス"}};
+    std::string text;
+    for (const auto& colour : kColours) {
+        std::vector<int> cells;
+        for (int i = 0; i < 81; ++i)
+            if (shades[i] == colour.nShade) cells.push_back(i);
+        if (!cells.empty()) text += std::string(colour.colour) + "：" + CellList(cells) + "。";
+    }
+    for (int i = 0; i < 81; ++i)
+        if (struck[i] != 0) text += CellName(i) + "の赤い候補：" + Digits(struck[i]) + "。";
+    return text;
+}

@@ -139,6 +139,8 @@ std::string StepText(const SHintWords& w) {
     switch (w.nTechnique) {
         case kHiddenSingle:
             return "【隠れたシングル】この" + UnitOf(w, 0) + "で " + digit + " が入るのは緑のマスだけです。" +
+                   (w.nCells > 1 ? "ほかのマスは黄色のマスの " + digit + " から見えています。"
+                                 : std::string()) +
                    place;
         case kNakedSingle:
             return "【シングル】緑のマスに入る数字は " + digit + " だけです。" + place;
@@ -181,7 +183,7 @@ std::string StepText(const SHintWords& w) {
                    "のほかのマスには " + digits + " が入りません。" + strike;
         }
         case kXYWing:
-            return "【XYウィング】黄色の中心のマスがどちらの数字になっても、両翼のどちらかに " + gone +
+            return "【XYウィング】橙色の中心のマスがどちらの数字になっても、黄色の両翼のどちらかに " + gone +
                    " が入ります。両翼の両方から見えるマスには " + gone + " が入りません。" + strike;
         default:
             return ChainStepText(w);
@@ -197,8 +199,11 @@ std::string HintText(const SHintWords& words) {
             return "盤面はもう埋まっています。";
         case 2:  // WrongDigit
             return "赤いマスの " + digit + " は正解と違います。\nもう一度 H で消します。";
-        case 3:  // WrongMarks
-            return "赤いマスのメモに正解の数字が入っていません。\nもう一度 H でメモを消します。";
+        case 3:  // WrongMarks: nDigit 0 when the puzzle has several solutions
+            return std::string(words.nDigit != 0
+                                   ? "赤いマスのメモに正解の数字が入っていません。"
+                                   : "赤いマスのメモには、この問題のどの解の数字も入っていません。") +
+                   "\nもう一度 H でメモを消します。";
         case 4:  // Step
             return StepText(words);
         case 5:  // Reveal
@@ -208,6 +213,10 @@ std::string HintText(const SHintWords& words) {
                    "で緑のマスに解の一つの数字を入れます。";
         case 7:  // NoSolution
             return "いまの盤面には解がありません。重なっている数字や間違った数字を消してください。";
+        case 8:  // Unsettled
+            return "この盤面に解があるかどうかは、ヒントではすぐに確かめられません。作成モードでは「解を調べ"
+                   "る」で"
+                   "確かめられます。";
         default:
             return "";
     }

@@ -2,6 +2,7 @@
 // or made from the codes and numbers those layers return.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -85,6 +86,12 @@ std::string HintText(const SHintWords& words);
 // The sentence of a step of the techniques beyond XY-Wing (chains, uniqueness, almost locked sets, Jellyfish,
 // forcing chains); "" for the others. Cells are named by row and column ("3行5列").
 std::string ChainStepText(const SHintWords& words);
+
+// The cells a hint shades, by colour, each by row and column ("緑のマス：3行5列。"), for those who cannot
+// see them; shades by cell as play/BoardView.h's HintShade numbers them (2 yellow, 3 green, 4 red, 5 orange),
+// struck the candidates shown in red.
+std::string ShadedCellsText(const std::array<std::uint8_t, 81>& shades,
+                            const std::array<std::uint16_t, 81>& struck);
 
 // The line under a hint in a game that would still set a best time: from now on it will not.
 std::string HintCostsRecordText();

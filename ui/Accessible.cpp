@@ -264,7 +264,12 @@ public:
     // QAccessibleInterface
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return QStringLiteral("盤面");
-        if (t == QAccessible::Description) return QString::fromStdString(Take().strHint);
+        if (t == QAccessible::Description) {
+            // The sentence speaks of colours: the cells that have them follow, by row and column.
+            const CBoardView view = Take();
+            if (view.strHintCells.empty()) return QString::fromStdString(view.strHint);
+            return QString::fromStdString(view.strHint + "\n" + view.strHintCells);
+        }
         return {};
     }
     QRect rect() const override {

@@ -30,6 +30,7 @@ constexpr COLORREF kUnitShade = 0x00FAEDDC;    // pale blue
 constexpr COLORREF kBasisShade = 0x00A8F0FF;   // pale yellow
 constexpr COLORREF kTargetShade = 0x00C0EEC0;  // pale green
 constexpr COLORREF kWrongShade = 0x00C8C8FF;   // pale red
+constexpr COLORREF kCentreShade = 0x0090C8FF;  // pale orange
 constexpr COLORREF kStruckMark = 0x000000D0;   // candidates the hint takes away
 constexpr COLORREF kHintBack = 0x00E8FCFF;
 constexpr COLORREF kHintFrame = 0x0060B0D0;
@@ -44,6 +45,8 @@ COLORREF ShadeColour(std::uint8_t nShade) {
             return kTargetShade;
         case kShadeWrong:
             return kWrongShade;
+        case kShadeCentre:
+            return kCentreShade;
         default:
             return kBackground;
     }
@@ -205,7 +208,7 @@ void CMainDlg::DrawCellDigit(CDC* pDC, const CBoardGeometry& geometry, int x, in
     }
     for (int d = 1; d <= 9; ++d) {
         const unsigned bit = 1u << (d - 1);
-        if (((cell.wMarks | cell.wStruck) & bit) == 0) continue;
+        if (((cell.wMarks | cell.wShown | cell.wStruck) & bit) == 0) continue;
         const CRect rc = geometry.Mark(x, y, d);
         if (rc.Width() <= 0) return;
         pDC->drawImage(rc.left, rc.top,

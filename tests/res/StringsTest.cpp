@@ -78,7 +78,7 @@ TEST(Strings, HintsAreWordedForEveryTechniqueAndKind) {
         EXPECT_NE(text.find("もう一度 H"), std::string::npos) << text;
     }
     EXPECT_EQ(names.size(), 13u);
-    for (int kind : {1, 2, 3, 5, 6, 7}) {  // all but a step, above
+    for (int kind : {1, 2, 3, 5, 6, 7, 8}) {  // all but a step, above
         SHintWords words;
         words.nKind = kind;
         EXPECT_FALSE(HintText(words).empty()) << kind;
@@ -158,6 +158,25 @@ TEST(Strings, ChainsAreWalkedInWords) {
         "9行9列に 9 が入ります。1行1列が 2 なら、9行1列には 9 が入らず、9行9列に 9 "
         "が入ります。どの場合も9行9列には 9 "
         "が入ります。\nもう一度 H で 9 を入れます。");
+}
+
+}  // namespace
+
+namespace {
+
+// For those who cannot see the colours: every shaded cell by row and column, grouped by colour, and each red
+// candidate with its cell; the shades as play/BoardView.h numbers them.
+TEST(Strings, ShadedCellsAreNamedByRowAndColumn) {
+    std::array<std::uint8_t, 81> shades{};
+    std::array<std::uint16_t, 81> struck{};
+    shades[2 * 9 + 4] = 3;  // green
+    shades[0] = 5;          // orange
+    shades[8] = shades[80] = 2;
+    shades[10] = 1;  // a unit's shade is named by the sentence, not here
+    struck[17] = (1u << 2) | (1u << 6);
+    EXPECT_EQ(ShadedCellsText(shades, struck),
+              "緑のマス：3行5列。橙色のマス：1行1列。黄色のマス：1行9列と9行9列。2行9列の赤い候補：3・7。");
+    EXPECT_EQ(ShadedCellsText({}, {}), "");
 }
 
 }  // namespace

@@ -141,6 +141,81 @@ void AddChainWords(const solver::Step& step, SHintWords& words) {
 
 }  // namespace
 
+HintTechnique WordsOf(solver::Technique technique) {
+    using T = solver::Technique;
+    using H = HintTechnique;
+    // One case a technique, and no default: a technique added to the solver without words does not build.
+    switch (technique) {
+        case T::None:
+            return H::None;
+        case T::HiddenSingle:
+            return H::HiddenSingle;
+        case T::NakedSingle:
+            return H::NakedSingle;
+        case T::Pointing:
+            return H::Pointing;
+        case T::BoxLine:
+            return H::BoxLine;
+        case T::NakedPair:
+            return H::NakedPair;
+        case T::HiddenPair:
+            return H::HiddenPair;
+        case T::NakedTriple:
+            return H::NakedTriple;
+        case T::HiddenTriple:
+            return H::HiddenTriple;
+        case T::NakedQuad:
+            return H::NakedQuad;
+        case T::HiddenQuad:
+            return H::HiddenQuad;
+        case T::XWing:
+            return H::XWing;
+        case T::Swordfish:
+            return H::Swordfish;
+        case T::XYWing:
+            return H::XYWing;
+        case T::Skyscraper:
+            return H::Skyscraper;
+        case T::TwoStringKite:
+            return H::TwoStringKite;
+        case T::TurbotFish:
+            return H::TurbotFish;
+        case T::XChain:
+            return H::XChain;
+        case T::SimpleColouring:
+            return H::SimpleColouring;
+        case T::XYZWing:
+            return H::XYZWing;
+        case T::WWing:
+            return H::WWing;
+        case T::RemotePair:
+            return H::RemotePair;
+        case T::XYChain:
+            return H::XYChain;
+        case T::UniqueRectangle1:
+            return H::UniqueRectangle1;
+        case T::UniqueRectangle2:
+            return H::UniqueRectangle2;
+        case T::UniqueRectangle3:
+            return H::UniqueRectangle3;
+        case T::UniqueRectangle4:
+            return H::UniqueRectangle4;
+        case T::BugPlusOne:
+            return H::BugPlusOne;
+        case T::AlsXz:
+            return H::AlsXz;
+        case T::Aic:
+            return H::Aic;
+        case T::GroupedAic:
+            return H::GroupedAic;
+        case T::Jellyfish:
+            return H::Jellyfish;
+        case T::ForcingChain:
+            return H::ForcingChain;
+    }
+    return H::None;
+}
+
 CHint FindHint(const solver::Grid& givens, const solver::Grid& board,
                const std::array<std::uint16_t, 81>& marks, int nCursorCell, long nMaxBranches) {
     CHint hint;
@@ -232,7 +307,7 @@ std::string HintSentence(const CHint& hint) {
     words.nDigit = hint.nDigit;
     if (hint.kind == HintKind::Step) {
         const solver::Step& step = hint.step;
-        words.nTechnique = static_cast<int>(step.technique);
+        words.nTechnique = static_cast<int>(WordsOf(step.technique));
         words.wDigits = step.digits;
         words.nCells = static_cast<int>(step.cells.size());
         words.units.assign(step.units.begin(), step.units.end());

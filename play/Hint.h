@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "res/Strings.h"
 #include "solver/Grid.h"
 #include "solver/Logic.h"
 
@@ -55,6 +56,9 @@ CHint FindHint(const solver::Grid& givens, const solver::Grid& board,
 std::array<std::uint16_t, 81> MarksAfterStep(const solver::Grid& board,
                                              const std::array<std::uint16_t, 81>& marks,
                                              const solver::Step& step);
+
+// The string table's name of a technique of the solver.
+HintTechnique WordsOf(solver::Technique technique);
 
 // The sentence shown beside the board.
 std::string HintSentence(const CHint& hint);

@@ -7,27 +7,27 @@
 
 namespace {
 
-// Techniques as numbered in solver/Logic.h.
+// The techniques beyond XY-Wing, as the hint names them.
 enum : int {
-    kSkyscraper = 14,
-    kTwoStringKite,
-    kTurbotFish,
-    kXChain,
-    kSimpleColouring,
-    kXYZWing,
-    kWWing,
-    kRemotePair,
-    kXYChain,
-    kUniqueRectangle1,
-    kUniqueRectangle2,
-    kUniqueRectangle3,
-    kUniqueRectangle4,
-    kBugPlusOne,
-    kAlsXz,
-    kAic,
-    kGroupedAic,
-    kJellyfish,
-    kForcingChain,
+    kSkyscraper = static_cast<int>(HintTechnique::Skyscraper),
+    kTwoStringKite = static_cast<int>(HintTechnique::TwoStringKite),
+    kTurbotFish = static_cast<int>(HintTechnique::TurbotFish),
+    kXChain = static_cast<int>(HintTechnique::XChain),
+    kSimpleColouring = static_cast<int>(HintTechnique::SimpleColouring),
+    kXYZWing = static_cast<int>(HintTechnique::XYZWing),
+    kWWing = static_cast<int>(HintTechnique::WWing),
+    kRemotePair = static_cast<int>(HintTechnique::RemotePair),
+    kXYChain = static_cast<int>(HintTechnique::XYChain),
+    kUniqueRectangle1 = static_cast<int>(HintTechnique::UniqueRectangle1),
+    kUniqueRectangle2 = static_cast<int>(HintTechnique::UniqueRectangle2),
+    kUniqueRectangle3 = static_cast<int>(HintTechnique::UniqueRectangle3),
+    kUniqueRectangle4 = static_cast<int>(HintTechnique::UniqueRectangle4),
+    kBugPlusOne = static_cast<int>(HintTechnique::BugPlusOne),
+    kAlsXz = static_cast<int>(HintTechnique::AlsXz),
+    kAic = static_cast<int>(HintTechnique::Aic),
+    kGroupedAic = static_cast<int>(HintTechnique::GroupedAic),
+    kJellyfish = static_cast<int>(HintTechnique::Jellyfish),
+    kForcingChain = static_cast<int>(HintTechnique::ForcingChain),
 };
 
 const char* const kStrike = "\nもう一度 H で赤い候補を消します。";

@@ -113,21 +113,21 @@ const char* CountName(int n) {
     return n == 2 ? "2" : n == 3 ? "3" : "4";
 }
 
-// Techniques as numbered in solver/Logic.h.
+// The techniques of the simpler steps, as the hint names them.
 enum : int {
-    kHiddenSingle = 1,
-    kNakedSingle,
-    kPointing,
-    kBoxLine,
-    kNakedPair,
-    kHiddenPair,
-    kNakedTriple,
-    kHiddenTriple,
-    kNakedQuad,
-    kHiddenQuad,
-    kXWing,
-    kSwordfish,
-    kXYWing,
+    kHiddenSingle = static_cast<int>(HintTechnique::HiddenSingle),
+    kNakedSingle = static_cast<int>(HintTechnique::NakedSingle),
+    kPointing = static_cast<int>(HintTechnique::Pointing),
+    kBoxLine = static_cast<int>(HintTechnique::BoxLine),
+    kNakedPair = static_cast<int>(HintTechnique::NakedPair),
+    kHiddenPair = static_cast<int>(HintTechnique::HiddenPair),
+    kNakedTriple = static_cast<int>(HintTechnique::NakedTriple),
+    kHiddenTriple = static_cast<int>(HintTechnique::HiddenTriple),
+    kNakedQuad = static_cast<int>(HintTechnique::NakedQuad),
+    kHiddenQuad = static_cast<int>(HintTechnique::HiddenQuad),
+    kXWing = static_cast<int>(HintTechnique::XWing),
+    kSwordfish = static_cast<int>(HintTechnique::Swordfish),
+    kXYWing = static_cast<int>(HintTechnique::XYWing),
 };
 
 std::string StepText(const SHintWords& w) {

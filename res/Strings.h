@@ -59,8 +59,45 @@ struct SHintLink {
     bool bStrong = false;
 };
 
+// The techniques the string table has words for; the hint maps the solver's techniques to these one by one.
+enum class HintTechnique : int {
+    None,
+    HiddenSingle,
+    NakedSingle,
+    Pointing,
+    BoxLine,
+    NakedPair,
+    HiddenPair,
+    NakedTriple,
+    HiddenTriple,
+    NakedQuad,
+    HiddenQuad,
+    XWing,
+    Swordfish,
+    XYWing,
+    Skyscraper,
+    TwoStringKite,
+    TurbotFish,
+    XChain,
+    SimpleColouring,
+    XYZWing,
+    WWing,
+    RemotePair,
+    XYChain,
+    UniqueRectangle1,
+    UniqueRectangle2,
+    UniqueRectangle3,
+    UniqueRectangle4,
+    BugPlusOne,
+    AlsXz,
+    Aic,
+    GroupedAic,
+    Jellyfish,
+    ForcingChain,
+};
+
 // A hint as plain numbers, so that this table needs nothing of the solver: the kind (play/Hint.h's
-// HintKind), the technique of a step (solver::Technique), and what the step is about.
+// HintKind), the technique of a step (HintTechnique), and what the step is about.
 struct SHintWords {
     int nKind = 0;
     int nTechnique = 0;

@@ -312,4 +312,51 @@ TEST_F(HintTest, CandidatesFillEveryEmptyCellInOneUndoableStep) {
     for (int i = 0; i < 81; ++i) EXPECT_EQ(Marks(i), 0) << i;
 }
 
+// Each technique of the solver reaches the string table as the technique of the same name, whatever the
+// numbers of either.
+TEST(HintWords, EachTechniqueHasWordsOfItsOwn) {
+    const std::pair<solver::Technique, HintTechnique> rows[] = {
+        {solver::Technique::HiddenSingle, HintTechnique::HiddenSingle},
+        {solver::Technique::NakedSingle, HintTechnique::NakedSingle},
+        {solver::Technique::Pointing, HintTechnique::Pointing},
+        {solver::Technique::BoxLine, HintTechnique::BoxLine},
+        {solver::Technique::NakedPair, HintTechnique::NakedPair},
+        {solver::Technique::HiddenPair, HintTechnique::HiddenPair},
+        {solver::Technique::NakedTriple, HintTechnique::NakedTriple},
+        {solver::Technique::HiddenTriple, HintTechnique::HiddenTriple},
+        {solver::Technique::NakedQuad, HintTechnique::NakedQuad},
+        {solver::Technique::HiddenQuad, HintTechnique::HiddenQuad},
+        {solver::Technique::XWing, HintTechnique::XWing},
+        {solver::Technique::Swordfish, HintTechnique::Swordfish},
+        {solver::Technique::XYWing, HintTechnique::XYWing},
+        {solver::Technique::Skyscraper, HintTechnique::Skyscraper},
+        {solver::Technique::TwoStringKite, HintTechnique::TwoStringKite},
+        {solver::Technique::TurbotFish, HintTechnique::TurbotFish},
+        {solver::Technique::XChain, HintTechnique::XChain},
+        {solver::Technique::SimpleColouring, HintTechnique::SimpleColouring},
+        {solver::Technique::XYZWing, HintTechnique::XYZWing},
+        {solver::Technique::WWing, HintTechnique::WWing},
+        {solver::Technique::RemotePair, HintTechnique::RemotePair},
+        {solver::Technique::XYChain, HintTechnique::XYChain},
+        {solver::Technique::UniqueRectangle1, HintTechnique::UniqueRectangle1},
+        {solver::Technique::UniqueRectangle2, HintTechnique::UniqueRectangle2},
+        {solver::Technique::UniqueRectangle3, HintTechnique::UniqueRectangle3},
+        {solver::Technique::UniqueRectangle4, HintTechnique::UniqueRectangle4},
+        {solver::Technique::BugPlusOne, HintTechnique::BugPlusOne},
+        {solver::Technique::AlsXz, HintTechnique::AlsXz},
+        {solver::Technique::Aic, HintTechnique::Aic},
+        {solver::Technique::GroupedAic, HintTechnique::GroupedAic},
+        {solver::Technique::Jellyfish, HintTechnique::Jellyfish},
+        {solver::Technique::ForcingChain, HintTechnique::ForcingChain},
+    };
+    std::set<HintTechnique> seen;
+    for (const auto& [technique, words] : rows) {
+        EXPECT_EQ(WordsOf(technique), words) << static_cast<int>(technique);
+        seen.insert(WordsOf(technique));
+    }
+    EXPECT_EQ(seen.size(), std::size(rows));
+    EXPECT_EQ(std::size(rows), static_cast<std::size_t>(solver::kTechniques - 1));
+    EXPECT_EQ(WordsOf(solver::Technique::None), HintTechnique::None);
+}
+
 }  // namespace

@@ -61,7 +61,8 @@ namespace {
 // next press does; so does every kind of hint. The helped completion keeps the completion's words first.
 TEST(Strings, HintsAreWordedForEveryTechniqueAndKind) {
     std::set<std::string> names;
-    for (int technique = 1; technique <= 13; ++technique) {
+    for (int technique = static_cast<int>(HintTechnique::HiddenSingle);
+         technique <= static_cast<int>(HintTechnique::XYWing); ++technique) {
         SHintWords words;
         words.nKind = 4;
         words.nTechnique = technique;
@@ -100,7 +101,8 @@ SHintNode Node(int digit, std::vector<int> cells) {
 // column and the digits, and ends with what the next press does.
 TEST(Strings, LaterTechniquesNameTheirCellsByRowAndColumn) {
     std::set<std::string> names;
-    for (int technique = 14; technique <= 32; ++technique) {
+    for (int technique = static_cast<int>(HintTechnique::Skyscraper);
+         technique <= static_cast<int>(HintTechnique::ForcingChain); ++technique) {
         SHintWords words;
         words.nKind = 4;
         words.nTechnique = technique;
@@ -131,7 +133,7 @@ TEST(Strings, LaterTechniquesNameTheirCellsByRowAndColumn) {
 TEST(Strings, ChainsAreWalkedInWords) {
     SHintWords words;
     words.nKind = 4;
-    words.nTechnique = 17;  // X-chain
+    words.nTechnique = static_cast<int>(HintTechnique::XChain);
     words.wDigits = 1u << 4;
     words.wEliminated = 1u << 4;
     words.links = {{Node(5, {0}), Node(5, {4}), true},
@@ -143,7 +145,7 @@ TEST(Strings, ChainsAreWalkedInWords) {
               "の少なくとも一方は正しいので、両方から見える赤い候補は消せます。\nもう一度 H "
               "で赤い候補を消します。");
     // A forcing chain from a cell: each digit's branch, then what all of them agree on.
-    words.nTechnique = 32;
+    words.nTechnique = static_cast<int>(HintTechnique::ForcingChain);
     words.wDigits = (1u << 0) | (1u << 1);
     words.cells = {0};
     words.nCell = 80;

@@ -67,8 +67,9 @@ TEST_F(ReliabilityTest, GamesEndedEveryWhichWayNeverHangOrCrash) {
                 m_dlg.reset();
         }
         if (m_dlg) {
-            // Stop acts on a running game only; one still starting is stopped once it runs.
-            if (wasRunning) {
+            // Stop acts on a running game only; one still starting is stopped once it runs. A game found
+            // complete before the tick has 止める disabled: its thread ends once its boxes are served.
+            if (wasRunning && !m_dlg->m_midEnd.IsCompleted()) {
                 EXPECT_FALSE(m_dlg->m_game.IsRunning()) << rounds << " ending " << ending;
             }
             ASSERT_TRUE(ServeUntil([this] { return !m_dlg->m_game.IsBusy() || m_dlg->m_game.IsRunning(); }));

@@ -6,63 +6,40 @@
 
 #include "res/WindowWords.h"
 #include "ui/HelpDlg.h"
+#include "ui/KeyTable.h"
 #include "ui/MainDlg.h"
 #include "ui/NumberPad.h"
 #include "ui/Question.h"
 
-namespace {
-
-struct ShortcutRow {
-    QKeyCombination keys;
-    std::vector<int> ids;  // the buttons it presses, in every mode only the shown one
-};
-
-}  // namespace
-
 void CMainDlg::InstallShortcuts() {
     // System keys never reach the key gate, so these work in title mode and before a game as well.
-    std::vector<ShortcutRow> rows = {
-        {Qt::ALT | Qt::Key_S, {IDC_TITLE_START, IDC_SAVE, IDC_GAME_START}},  // スタート, 保存, 始める
-        {Qt::ALT | Qt::Key_G, {IDC_TITLE_CREATE}},                           // ゲーム作成
-        {Qt::ALT | Qt::Key_E, {IDC_TITLE_SETTINGS}},                         // 設定
-        {Qt::ALT | Qt::Key_Q, {IDC_TITLE_EXIT, IDOK}},                       // 終了
-        {Qt::ALT | Qt::Key_O, {IDC_LOAD}},                                   // 読み込み
-        {Qt::ALT | Qt::Key_C, {IDC_CHECK}},                                  // チェック
-        {Qt::ALT | Qt::Key_T, {IDC_GAME_STOP}},                              // 止める
-    };
-    for (int n = 0; n < 10; ++n) {  // the stages: Alt+1 .. Alt+9, Alt+0 for 10
-        rows.push_back({Qt::ALT | static_cast<Qt::Key>(Qt::Key_0 + (n + 1) % 10), {IDC_STAGE1 + n}});
-    }
-    for (const ShortcutRow& row : rows) {
-        const QKeySequence sequence(row.keys);
-        for (int nID : row.ids) {
-            GetDlgItem(nID)->setToolTip(sequence.toString(QKeySequence::NativeText));
-        }
+    for (const AltKeyRow& row : AltKeyTable()) {
+        const QKeySequence sequence(Qt::ALT | static_cast<Qt::Key>(row.nKey));
+        for (int nID : row.ids) GetDlgItem(nID)->setToolTip(sequence.toString(QKeySequence::NativeText));
         auto* shortcut = new QShortcut(sequence, this);
-        connect(shortcut, &QShortcut::activated, this, [this, ids = row.ids] {
-            for (int nID : ids) {
-                auto* button = static_cast<QAbstractButton*>(GetDlgItem(nID));
-                if (button->isVisible() && button->isEnabled()) {
-                    button->click();
-                    return;
+        if (row.command == WindowCommand::Help) {
+            connect(shortcut, &QShortcut::activated, this, &CMainDlg::ShowHelp);
+        } else if (row.command == WindowCommand::NextLevel) {
+            // The level steps to the next one.
+            connect(shortcut, &QShortcut::activated, this, [this, ids = row.ids] {
+                std::size_t nChecked = 0;
+                for (std::size_t i = 0; i < ids.size(); ++i)
+                    if (static_cast<QAbstractButton*>(GetDlgItem(ids[i]))->isChecked()) nChecked = i;
+                auto* next = static_cast<QAbstractButton*>(GetDlgItem(ids[(nChecked + 1) % ids.size()]));
+                if (next->isVisible() && next->isEnabled()) next->click();
+            });
+        } else {
+            connect(shortcut, &QShortcut::activated, this, [this, ids = row.ids] {
+                for (int nID : ids) {
+                    auto* button = static_cast<QAbstractButton*>(GetDlgItem(nID));
+                    if (button->isVisible() && button->isEnabled()) {
+                        button->click();
+                        return;
+                    }
                 }
-            }
-        });
+            });
+        }
     }
-    // The level: Alt+L steps to the next one.
-    const QKeySequence level(Qt::ALT | Qt::Key_L);
-    for (int nID = IDC_LEVEL1; nID <= IDC_LEVEL5; ++nID) {
-        GetDlgItem(nID)->setToolTip(level.toString(QKeySequence::NativeText));
-    }
-    connect(new QShortcut(level, this), &QShortcut::activated, this, [this] {
-        int nChecked = 0;
-        for (int i = 0; i < 5; ++i)
-            if (static_cast<QAbstractButton*>(GetDlgItem(IDC_LEVEL1 + i))->isChecked()) nChecked = i;
-        auto* next = static_cast<QAbstractButton*>(GetDlgItem(IDC_LEVEL1 + (nChecked + 1) % 5));
-        if (next->isVisible() && next->isEnabled()) next->click();
-    });
-    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_H), this), &QShortcut::activated, this,
-            &CMainDlg::ShowHelp);
 }
 
 void CMainDlg::ShowHelp() {

@@ -80,7 +80,7 @@ const std::vector<AltKeyRow>& AltKeyTable() {
             {Qt::Key_C, {IDC_CHECK}, WindowCommand::None},             // チェック
             {Qt::Key_T, {IDC_GAME_STOP}, WindowCommand::None},         // 止める
             {Qt::Key_L,
-             {IDC_LEVEL1, IDC_LEVEL2, IDC_LEVEL3, IDC_LEVEL4, IDC_LEVEL5},
+             {IDC_LEVEL1, IDC_LEVEL1 + 1, IDC_LEVEL1 + 2, IDC_LEVEL1 + 3, IDC_LEVEL5},
              WindowCommand::NextLevel},
             {Qt::Key_H, {}, WindowCommand::Help},
         };

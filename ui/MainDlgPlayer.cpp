@@ -1,10 +1,11 @@
-// The player's comforts around the board: Alt shortcuts for the buttons, the help, the pause, and the
-// question before a running game or unsaved edits are thrown away.
+// The player's comforts around the board: Alt shortcuts for the buttons, the help, the pause, the clock held
+// while a dialog is open, and the question before a running game or unsaved edits are thrown away.
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QShortcut>
 
 #include "res/WindowWords.h"
+#include "ui/Accessible.h"
 #include "ui/HelpDlg.h"
 #include "ui/KeyTable.h"
 #include "ui/MainDlg.h"
@@ -78,7 +79,39 @@ void CMainDlg::changeEvent(QEvent* event) {
     CDialog::changeEvent(event);
 }
 
+CMainDlg::CClockHold::CClockHold(CMainDlg& dlg) : m_dlg(dlg) {
+    if (!m_dlg.m_midEnd.IsRunning() || m_dlg.m_midEnd.IsPaused()) return;
+    m_dlg.SetPaused(true);
+    m_bHeld = m_dlg.m_midEnd.IsPaused();
+}
+
+CMainDlg::CClockHold::~CClockHold() {
+    // The dialog may have ended the game; a window minimised meanwhile keeps its pause.
+    if (m_bHeld && m_dlg.m_midEnd.IsRunning() && m_dlg.m_midEnd.IsPaused() && !m_dlg.isMinimized())
+        m_dlg.SetPaused(false);
+}
+
+bool CMainDlg::HoldsPlayersWork() {
+    if (!m_midEnd.IsRunning()) return false;
+    const CPencilMarks& marks = m_midEnd.GetEditor().Marks();
+    auto lock = m_game.LockBoard();  // the game thread may be checking the board
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x)
+            if ((m_board.GetDigit(x, y) != 0 && !m_board.IsGiven(x, y)) || marks.Get(x, y) != 0) return true;
+    return false;
+}
+
+void CMainDlg::DismissHint() {
+    if (!m_midEnd.HasHint()) return;
+    int x = 0, y = 0;
+    m_midEnd.GetCursor(x, y);
+    m_midEnd.MoveCursorTo(x, y);  // a move to where the cursor is: only the hint goes
+    update();
+    NotifyBoardAccessibility(this);
+}
+
 bool CMainDlg::ConfirmExit() {
+    const CClockHold hold(*this);
     switch (m_midEnd.GetExitQuestion()) {
         case ExitQuestion::GameRunning:
             return prompts::AskYesNo(this, words::kAskExitGame);

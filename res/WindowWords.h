@@ -5,7 +5,10 @@
 namespace words {
 
 // Questions (いいえ is the default unless the window says otherwise).
-inline constexpr const char* kAskExitGame = "ゲーム中です。終了しますか?";
+inline constexpr const char* kAskExitGame =
+    "ゲーム中です。ゲームは保存され、次に起動したときに続きから遊べます。終了しますか?";
+inline constexpr const char* kAskStopGame =
+    "ゲームを止めると、入力した数字とメモは消え、続きから遊ぶこともできません。止めますか?";
 inline constexpr const char* kAskExitUnsaved = "保存していない変更があります。終了しますか?";
 inline constexpr const char* kAskLoadOverUnsaved = "保存していない変更があります。読み込みますか?";
 inline constexpr const char* kAskNewOverUnsaved = "保存していない変更があります。新しい盤面にしますか?";
@@ -43,6 +46,11 @@ inline constexpr const char* kSeparator = "・";
 inline constexpr const char* kLevelNames[] = {"超簡単", "簡単", "普通", "むず", "超むず"};
 
 // The context menu.
+inline constexpr const char* kMenuPause = "一時停止";
+inline constexpr const char* kMenuUnpause = "再開";
+inline constexpr const char* kMenuUndo = "元に戻す";
+inline constexpr const char* kMenuRedo = "やり直す";
+inline constexpr const char* kMenuPencil = "メモ入力";
 inline constexpr const char* kMenuHint = "ヒント";
 inline constexpr const char* kMenuCandidates = "候補をメモに書く";
 inline constexpr const char* kMenuExamine = "解を調べる";

@@ -1,6 +1,8 @@
 // The window's keys.
 #include "ui/KeyTable.h"
 
+#include "res/DialogTemplates.h"
+
 namespace {
 
 // The arrows come from the keypad too: with Num Lock off they are the same keys.
@@ -63,4 +65,28 @@ std::string KeyLabel(Action action) {
 std::string KeyLabel(WindowCommand command) {
     return JoinLabels([](const KeyRow& row, int what) { return static_cast<int>(row.command) == what; },
                       static_cast<int>(command));
+}
+
+const std::vector<AltKeyRow>& AltKeyTable() {
+    static const std::vector<AltKeyRow> rows = [] {
+        std::vector<AltKeyRow> table = {
+            {Qt::Key_S,
+             {IDC_TITLE_START, IDC_SAVE, IDC_GAME_START},
+             WindowCommand::None},                                     // スタート, 保存, 始める
+            {Qt::Key_G, {IDC_TITLE_CREATE}, WindowCommand::None},      // ゲーム作成
+            {Qt::Key_E, {IDC_TITLE_SETTINGS}, WindowCommand::None},    // 設定
+            {Qt::Key_Q, {IDC_TITLE_EXIT, IDOK}, WindowCommand::None},  // 終了
+            {Qt::Key_O, {IDC_LOAD}, WindowCommand::None},              // 読み込み
+            {Qt::Key_C, {IDC_CHECK}, WindowCommand::None},             // チェック
+            {Qt::Key_T, {IDC_GAME_STOP}, WindowCommand::None},         // 止める
+            {Qt::Key_L,
+             {IDC_LEVEL1, IDC_LEVEL1 + 1, IDC_LEVEL1 + 2, IDC_LEVEL1 + 3, IDC_LEVEL5},
+             WindowCommand::NextLevel},
+            {Qt::Key_H, {}, WindowCommand::Help},
+        };
+        for (int n = 0; n < 10; ++n)  // the stages: Alt+1 .. Alt+9, Alt+0 for 10
+            table.push_back({Qt::Key_0 + (n + 1) % 10, {IDC_STAGE1 + n}, WindowCommand::None});
+        return table;
+    }();
+    return rows;
 }

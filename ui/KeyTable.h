@@ -4,11 +4,12 @@
 
 #include <QKeyEvent>
 #include <string>
+#include <vector>
 
 #include "play/MidEnd.h"
 
 // What the window itself does for a key, beside the mid-end's actions.
-enum class WindowCommand { None, ClosePad, Help, Examine, NewBoard, PlayBoard };
+enum class WindowCommand { None, ClosePad, Help, Examine, NewBoard, PlayBoard, NextLevel };
 
 enum class KeyCtrl { Any, Without, With };
 
@@ -29,3 +30,12 @@ const KeyRow* FindKeyRow(const QKeyEvent* event);
 // ("Ctrl+Y / Ctrl+Shift+Z").
 std::string KeyLabel(Action action);
 std::string KeyLabel(WindowCommand command);
+
+// The Alt keys, which work in every mode (system keys never reach the board's key gate): each presses the
+// first of its buttons that shows and is enabled, or gives its command.
+struct AltKeyRow {
+    int nKey;               // with Alt
+    std::vector<int> ids;   // the buttons it presses
+    WindowCommand command;  // None: the row presses its buttons
+};
+const std::vector<AltKeyRow>& AltKeyTable();

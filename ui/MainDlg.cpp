@@ -228,6 +228,7 @@ void CMainDlg::OnTitleExit() {
 }
 
 void CMainDlg::OnTitleSettings() {
+    const CClockHold hold(*this);
     CSettingsDlg dialog(m_dealOptions, nullptr);
     if (dialog.DoModal() == IDOK && (dialog.GetOptions() != m_dealOptions || m_bOptionsUnsaved)) {
         m_dealOptions = dialog.GetOptions();
@@ -249,6 +250,7 @@ void CMainDlg::SaveOptions() {
 
 void CMainDlg::OnSysCommand(unsigned nID) {
     if ((nID & 0xFFF0) == IDM_VERSIONINFO) {
+        const CClockHold hold(*this);
         CVersionDlg dialog;
         dialog.DoModal();
     }
@@ -258,16 +260,26 @@ void CMainDlg::OnSysCommand(unsigned nID) {
 void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
     const std::string text = LoadResourceString(IDS_ABOUTBOX);
     QMenu menu(this);
+    // The board's actions, each named with its key, so that the mouse alone plays a whole game.
+    auto addAction = [this, &menu](const char* text, Action action, const char* name) {
+        QAction* item = menu.addAction(MenuText(text, KeyLabel(action)));
+        item->setObjectName(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, this, [this, action] { PerformAction(action); });
+        return item;
+    };
+    if (m_nMode == kPlayMode && m_midEnd.IsRunning())
+        addAction(m_midEnd.IsPaused() ? words::kMenuUnpause : words::kMenuPause, Action::Pause,
+                  "pauseAction");
     if (m_midEnd.TakesInput()) {
-        QAction* hint = menu.addAction(MenuText(words::kMenuHint, KeyLabel(Action::Hint)));
-        hint->setObjectName(QStringLiteral("hintAction"));
-        connect(hint, &QAction::triggered, this, [this] { PerformAction(Action::Hint); });
-        QAction* candidates =
-            menu.addAction(MenuText(words::kMenuCandidates, KeyLabel(Action::FillCandidates)));
-        candidates->setObjectName(QStringLiteral("candidatesAction"));
-        connect(candidates, &QAction::triggered, this, [this] { PerformAction(Action::FillCandidates); });
-        menu.addSeparator();
+        addAction(words::kMenuUndo, Action::Undo, "undoAction")->setEnabled(m_midEnd.GetEditor().CanUndo());
+        addAction(words::kMenuRedo, Action::Redo, "redoAction")->setEnabled(m_midEnd.GetEditor().CanRedo());
+        QAction* pencil = addAction(words::kMenuPencil, Action::TogglePencil, "pencilAction");
+        pencil->setCheckable(true);
+        pencil->setChecked(m_midEnd.IsPencilMode());
+        addAction(words::kMenuHint, Action::Hint, "hintAction");
+        addAction(words::kMenuCandidates, Action::FillCandidates, "candidatesAction");
     }
+    if (!menu.isEmpty()) menu.addSeparator();
     if (m_nMode == kCreateMode) {
         // Each item names its key where the key works.
         QAction* examine =

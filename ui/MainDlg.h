@@ -150,6 +150,8 @@ private:
 
     // Mouse and number pad.
     void OnBoardClick(QPoint pt, bool bDouble);
+    // A point of the window lies on a rectangle of template pixels, where it shows at the window's scale.
+    bool IsOnTemplateRect(QPoint pt, const CRect& rc) const;
     void OpenNumberPad();
     void CloseNumberPad();
     void OnPadChoice(int nDigit);
@@ -181,6 +183,24 @@ private:
     CNumberPad* m_pPad = nullptr;
     CHelpDlg* m_pHelp = nullptr;
     bool m_bHelpPaused = false;  // the open help paused the game, and resumes it when it closes
+
+    // Stops the clock of a running game while a dialog or a question is open over it, as the help does; the
+    // clock goes on when it closes, and a game paused before (or minimised meanwhile) stays paused.
+    class CClockHold {
+    public:
+        explicit CClockHold(CMainDlg& dlg);
+        ~CClockHold();
+        CClockHold(const CClockHold&) = delete;
+        CClockHold& operator=(const CClockHold&) = delete;
+
+    private:
+        CMainDlg& m_dlg;
+        bool m_bHeld = false;
+    };
+    // The running game holds digits or pencil marks that the player (or a hint) put in.
+    bool HoldsPlayersWork();
+    // Escape's first use: the hint goes, and the board stays as it is.
+    void DismissHint();
 
     // Create mode: the board kept from an earlier visit is offered back.
     void OfferDraft();

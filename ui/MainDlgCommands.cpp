@@ -8,6 +8,7 @@
 #include "ui/Question.h"
 
 void CMainDlg::OnSave() {
+    const CClockHold hold(*this);
     const std::optional<std::string> path = prompts::AskFileName(this, true);
     if (!path) return;
     const platform::FileError error = m_midEnd.SavePuzzle(*path);
@@ -18,6 +19,7 @@ void CMainDlg::OnSave() {
 }
 
 void CMainDlg::OnLoad() {
+    const CClockHold hold(*this);
     if (m_midEnd.HasUnsavedEdits() && !prompts::AskYesNo(this, words::kAskLoadOverUnsaved)) return;
     const std::optional<std::string> path = prompts::AskFileName(this, false);
     if (!path) return;
@@ -59,6 +61,11 @@ void CMainDlg::OnGameStart() {
 }
 
 void CMainDlg::OnGameStop() {
+    // One stray click must not throw the player's work away: it asks first, and いいえ is the default.
+    if (HoldsPlayersWork()) {
+        const CClockHold hold(*this);
+        if (!prompts::AskYesNo(this, words::kAskStopGame)) return;
+    }
     CloseNumberPad();
     // The game thread may be waiting for one of its boxes: they are shown from here, so it can always end.
     m_midEnd.StopGame([this] { ShowPendingBoxes(); });

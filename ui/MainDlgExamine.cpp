@@ -54,7 +54,11 @@ void CMainDlg::OnPlayBoard() {
 }
 
 void CMainDlg::OnRestartGame() {
-    if (!m_midEnd.IsRunning() || !prompts::AskYesNo(this, words::kAskRestart)) return;
+    if (!m_midEnd.IsRunning()) return;
+    {
+        const CClockHold hold(*this);
+        if (!prompts::AskYesNo(this, words::kAskRestart)) return;
+    }
     CloseNumberPad();
     m_midEnd.RestartGame([this] { ShowPendingBoxes(); });
     ShowElapsedTime();

@@ -52,10 +52,14 @@ bool CMainDlg::PreTranslateMessage(QKeyEvent* event) {
     const KeyRow* row = FindKeyRow(event);
     if (row != nullptr && row->command != WindowCommand::None) {
         switch (row->command) {
-            case WindowCommand::ClosePad:
-                if (!m_pPad->isVisible()) break;  // Escape is the dialog's cancel otherwise
+            case WindowCommand::ClosePad: {
+                // Escape takes away the pad and the hint, and only that; it is the dialog's cancel otherwise.
+                const bool bHint = m_midEnd.HasHint();
+                if (!m_pPad->isVisible() && !bHint) break;
                 CloseNumberPad();
+                DismissHint();
                 return true;
+            }
             case WindowCommand::Help:
                 ShowHelp();
                 return true;
@@ -71,6 +75,7 @@ bool CMainDlg::PreTranslateMessage(QKeyEvent* event) {
                 if (m_nMode != kCreateMode) break;
                 OnPlayBoard();
                 return true;
+            case WindowCommand::NextLevel:  // an Alt key only: Alt never reaches this gate
             case WindowCommand::None:
                 break;
         }

@@ -1,4 +1,5 @@
-// The mouse on the board: a click moves the cursor, a second click or a double click opens the number pad.
+// The mouse on the board: a click moves the cursor, a second click or a double click opens the number pad;
+// a click resumes a paused board and switches the pencil marks on their sign.
 #include <QMouseEvent>
 
 #include "ui/MainDlg.h"
@@ -46,7 +47,21 @@ void CMainDlg::mouseDoubleClickEvent(QMouseEvent* event) {
     CDialog::mouseDoubleClickEvent(event);
 }
 
+bool CMainDlg::IsOnTemplateRect(QPoint pt, const CRect& rc) const {
+    return GetTemplateTransform().mapRect(QRect(rc.left, rc.top, rc.Width(), rc.Height())).contains(pt);
+}
+
 void CMainDlg::OnBoardClick(QPoint pt, bool bDouble) {
+    // The mouse alone plays a whole game: a click on the paused board resumes, one on the sign switches the
+    // pencil marks, as their keys do.
+    if (m_midEnd.TakesKeys() && m_midEnd.IsPaused() && IsOnTemplateRect(pt, GetBoardRect())) {
+        PerformAction(Action::Pause);
+        return;
+    }
+    if (m_midEnd.TakesInput() && IsOnTemplateRect(pt, GetPencilSignRect())) {
+        PerformAction(Action::TogglePencil);
+        return;
+    }
     int x = 0, y = 0;
     if (!m_midEnd.TakesInput() || !GetCellAt(pt, x, y)) return;
     int nOldX = 0, nOldY = 0;

@@ -1,68 +1,46 @@
-// The player's comforts around the board: Alt shortcuts for the buttons, the help, the pause, and the
-// question before a running game or unsaved edits are thrown away.
+// The player's comforts around the board: Alt shortcuts for the buttons, the help, the pause, the clock held
+// while a dialog is open, and the question before a running game or unsaved edits are thrown away.
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QShortcut>
 
 #include "res/WindowWords.h"
+#include "ui/Accessible.h"
 #include "ui/HelpDlg.h"
+#include "ui/KeyTable.h"
 #include "ui/MainDlg.h"
 #include "ui/NumberPad.h"
 #include "ui/Question.h"
 
-namespace {
-
-struct ShortcutRow {
-    QKeyCombination keys;
-    std::vector<int> ids;  // the buttons it presses, in every mode only the shown one
-};
-
-}  // namespace
-
 void CMainDlg::InstallShortcuts() {
     // System keys never reach the key gate, so these work in title mode and before a game as well.
-    std::vector<ShortcutRow> rows = {
-        {Qt::ALT | Qt::Key_S, {IDC_TITLE_START, IDC_SAVE, IDC_GAME_START}},  // スタート, 保存, 始める
-        {Qt::ALT | Qt::Key_G, {IDC_TITLE_CREATE}},                           // ゲーム作成
-        {Qt::ALT | Qt::Key_E, {IDC_TITLE_SETTINGS}},                         // 設定
-        {Qt::ALT | Qt::Key_Q, {IDC_TITLE_EXIT, IDOK}},                       // 終了
-        {Qt::ALT | Qt::Key_O, {IDC_LOAD}},                                   // 読み込み
-        {Qt::ALT | Qt::Key_C, {IDC_CHECK}},                                  // チェック
-        {Qt::ALT | Qt::Key_T, {IDC_GAME_STOP}},                              // 止める
-    };
-    for (int n = 0; n < 10; ++n) {  // the stages: Alt+1 .. Alt+9, Alt+0 for 10
-        rows.push_back({Qt::ALT | static_cast<Qt::Key>(Qt::Key_0 + (n + 1) % 10), {IDC_STAGE1 + n}});
-    }
-    for (const ShortcutRow& row : rows) {
-        const QKeySequence sequence(row.keys);
-        for (int nID : row.ids) {
-            GetDlgItem(nID)->setToolTip(sequence.toString(QKeySequence::NativeText));
-        }
+    for (const AltKeyRow& row : AltKeyTable()) {
+        const QKeySequence sequence(Qt::ALT | static_cast<Qt::Key>(row.nKey));
+        for (int nID : row.ids) GetDlgItem(nID)->setToolTip(sequence.toString(QKeySequence::NativeText));
         auto* shortcut = new QShortcut(sequence, this);
-        connect(shortcut, &QShortcut::activated, this, [this, ids = row.ids] {
-            for (int nID : ids) {
-                auto* button = static_cast<QAbstractButton*>(GetDlgItem(nID));
-                if (button->isVisible() && button->isEnabled()) {
-                    button->click();
-                    return;
+        if (row.command == WindowCommand::Help) {
+            connect(shortcut, &QShortcut::activated, this, &CMainDlg::ShowHelp);
+        } else if (row.command == WindowCommand::NextLevel) {
+            // The level steps to the next one.
+            connect(shortcut, &QShortcut::activated, this, [this, ids = row.ids] {
+                std::size_t nChecked = 0;
+                for (std::size_t i = 0; i < ids.size(); ++i)
+                    if (static_cast<QAbstractButton*>(GetDlgItem(ids[i]))->isChecked()) nChecked = i;
+                auto* next = static_cast<QAbstractButton*>(GetDlgItem(ids[(nChecked + 1) % ids.size()]));
+                if (next->isVisible() && next->isEnabled()) next->click();
+            });
+        } else {
+            connect(shortcut, &QShortcut::activated, this, [this, ids = row.ids] {
+                for (int nID : ids) {
+                    auto* button = static_cast<QAbstractButton*>(GetDlgItem(nID));
+                    if (button->isVisible() && button->isEnabled()) {
+                        button->click();
+                        return;
+                    }
                 }
-            }
-        });
+            });
+        }
     }
-    // The level: Alt+L steps to the next one.
-    const QKeySequence level(Qt::ALT | Qt::Key_L);
-    for (int nID = IDC_LEVEL1; nID <= IDC_LEVEL5; ++nID) {
-        GetDlgItem(nID)->setToolTip(level.toString(QKeySequence::NativeText));
-    }
-    connect(new QShortcut(level, this), &QShortcut::activated, this, [this] {
-        int nChecked = 0;
-        for (int i = 0; i < 5; ++i)
-            if (static_cast<QAbstractButton*>(GetDlgItem(IDC_LEVEL1 + i))->isChecked()) nChecked = i;
-        auto* next = static_cast<QAbstractButton*>(GetDlgItem(IDC_LEVEL1 + (nChecked + 1) % 5));
-        if (next->isVisible() && next->isEnabled()) next->click();
-    });
-    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_H), this), &QShortcut::activated, this,
-            &CMainDlg::ShowHelp);
 }
 
 void CMainDlg::ShowHelp() {
@@ -101,7 +79,39 @@ void CMainDlg::changeEvent(QEvent* event) {
     CDialog::changeEvent(event);
 }
 
+CMainDlg::CClockHold::CClockHold(CMainDlg& dlg) : m_dlg(dlg) {
+    if (!m_dlg.m_midEnd.IsRunning() || m_dlg.m_midEnd.IsPaused()) return;
+    m_dlg.SetPaused(true);
+    m_bHeld = m_dlg.m_midEnd.IsPaused();
+}
+
+CMainDlg::CClockHold::~CClockHold() {
+    // The dialog may have ended the game; a window minimised meanwhile keeps its pause.
+    if (m_bHeld && m_dlg.m_midEnd.IsRunning() && m_dlg.m_midEnd.IsPaused() && !m_dlg.isMinimized())
+        m_dlg.SetPaused(false);
+}
+
+bool CMainDlg::HoldsPlayersWork() {
+    if (!m_midEnd.IsRunning()) return false;
+    const CPencilMarks& marks = m_midEnd.GetEditor().Marks();
+    auto lock = m_game.LockBoard();  // the game thread may be checking the board
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x)
+            if ((m_board.GetDigit(x, y) != 0 && !m_board.IsGiven(x, y)) || marks.Get(x, y) != 0) return true;
+    return false;
+}
+
+void CMainDlg::DismissHint() {
+    if (!m_midEnd.HasHint()) return;
+    int x = 0, y = 0;
+    m_midEnd.GetCursor(x, y);
+    m_midEnd.MoveCursorTo(x, y);  // a move to where the cursor is: only the hint goes
+    update();
+    NotifyBoardAccessibility(this);
+}
+
 bool CMainDlg::ConfirmExit() {
+    const CClockHold hold(*this);
     switch (m_midEnd.GetExitQuestion()) {
         case ExitQuestion::GameRunning:
             return prompts::AskYesNo(this, words::kAskExitGame);

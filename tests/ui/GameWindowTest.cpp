@@ -96,6 +96,7 @@ TEST_F(GameWindowTest, StopEndsTheGameBeforeItReturns) {
 }
 
 TEST_F(GameWindowTest, StopWhileTheCompletionIsUnderWayShowsTheBoxesAndReturns) {
+    m_bAnswer = true;  // the typed solution is the player's: 止める may ask before the completion is known
     for (int round = 0; round < 5; ++round) {
         m_messages.clear();
         EnterPlayAndStart();

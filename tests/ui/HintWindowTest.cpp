@@ -60,9 +60,9 @@ TEST_F(HintWindowTest, TheMenuOffersHintAndCandidatesWhereTheKeysWork) {
     Click(IDOK);
     EnterPlayAndStart();
     const QStringList items = MenuItems();
-    ASSERT_GE(items.size(), 2);
-    EXPECT_EQ(items[0], QStringLiteral("ヒント\tH"));
-    EXPECT_EQ(items[1], QStringLiteral("候補をメモに書く\tC"));
+    ASSERT_GE(items.size(), 6);
+    EXPECT_EQ(items[4], QStringLiteral("ヒント\tH"));  // after pause, undo, redo and pencil marks
+    EXPECT_EQ(items[5], QStringLiteral("候補をメモに書く\tC"));
 
     Key(Qt::Key_C);
     int marked = 0;

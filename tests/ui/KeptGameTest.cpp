@@ -139,6 +139,7 @@ TEST_F(KeptGameTest, NoKeepsTheGameForTheMenuAndANewGameReplacesIt) {
     m_dlg->OfferSavedGame(false);  // 前回の続き
     ExpectTheSameGame();
 
+    m_bAnswer = true;      // the moves are the player's: 止める asks first
     Click(IDC_GAME_STOP);  // a stopped game is not kept: the keeper's thread removes the file
     m_dlg->OnTimer(0);
     EXPECT_TRUE(ServeUntil([&] { return !std::filesystem::exists(GamePath()); }));

@@ -52,11 +52,14 @@ TEST_F(MendsTest, EscapeAndTheCloseButtonAskWhileAGameRuns) {
         } else {
             Key(Qt::Key_Escape);
         }
-        EXPECT_EQ(m_questions, std::vector<std::string>{"ゲーム中です。終了しますか?"});
+        // The question says that the game is not lost.
+        EXPECT_EQ(m_questions,
+                  std::vector<std::string>{
+                      "ゲーム中です。ゲームは保存され、次に起動したときに続きから遊べます。終了しますか?"});
         EXPECT_TRUE(m_dlg->isVisible());
         EXPECT_TRUE(m_dlg->m_game.IsRunning());
     }
-    Click(IDC_GAME_STOP);  // 止める acts at once
+    Click(IDC_GAME_STOP);  // nothing of the player's yet: 止める acts at once
     EXPECT_FALSE(m_dlg->m_game.IsRunning());
     m_questions.clear();
     CloseButton();  // no game, no edits: the window closes without a word

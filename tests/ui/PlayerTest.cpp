@@ -138,15 +138,18 @@ TEST_F(PlayerTest, TheRightClickKeepsItsMenuWithHelpBesideTheVersion) {
     Click(IDC_TITLE_CREATE);
     const QStringList items = ContextMenuItems(Centre(Cell(4, 4)));
     // Create mode also carries the editor's commands first, each with its key.
-    ASSERT_EQ(items.size(), 8);
-    EXPECT_EQ(items[0], QStringLiteral("ヒント\tH"));
-    EXPECT_EQ(items[1], QStringLiteral("候補をメモに書く\tC"));
-    EXPECT_EQ(items[2], QStringLiteral("解を調べる\tK"));  // its key, as the help's
-    EXPECT_EQ(items[3], QStringLiteral("新規\tCtrl+N"));
-    EXPECT_EQ(items[4], QStringLiteral("この盤面で遊ぶ\tF5"));
-    EXPECT_EQ(items[5], QStringLiteral("印刷・PDF..."));
-    EXPECT_TRUE(items[6].startsWith(QStringLiteral("Pelumo")));
-    EXPECT_TRUE(items[7].startsWith(QStringLiteral("ヘルプ")));
+    ASSERT_EQ(items.size(), 11);
+    EXPECT_EQ(items[0], QStringLiteral("元に戻す\tCtrl+Z"));
+    EXPECT_EQ(items[1], QStringLiteral("やり直す\tCtrl+Y / Ctrl+Shift+Z"));
+    EXPECT_EQ(items[2], QStringLiteral("メモ入力\tN"));
+    EXPECT_EQ(items[3], QStringLiteral("ヒント\tH"));
+    EXPECT_EQ(items[4], QStringLiteral("候補をメモに書く\tC"));
+    EXPECT_EQ(items[5], QStringLiteral("解を調べる\tK"));  // its key, as the help's
+    EXPECT_EQ(items[6], QStringLiteral("新規\tCtrl+N"));
+    EXPECT_EQ(items[7], QStringLiteral("この盤面で遊ぶ\tF5"));
+    EXPECT_EQ(items[8], QStringLiteral("印刷・PDF..."));
+    EXPECT_TRUE(items[9].startsWith(QStringLiteral("Pelumo")));
+    EXPECT_TRUE(items[10].startsWith(QStringLiteral("ヘルプ")));
 }
 
 TEST_F(PlayerTest, TheBestTimeCountsPlayingTimeOnly) {
@@ -323,12 +326,14 @@ TEST_F(PlayerTest, PauseStopsTheClockHidesTheBoardAndIgnoresTheBoardKeys) {
     Key(Qt::Key_5);
     Key(Qt::Key_Delete);
     Key(Qt::Key_Z, Qt::ControlModifier);
-    ClickCell(x, y);
     EXPECT_EQ(View().nCursorX, 0);
     EXPECT_EQ(View().nCursorY, 0);
     EXPECT_EQ(Digit(0, 0), before);
 
-    Key(Qt::Key_P);
+    ClickCell(x, y);  // a click on the paused board resumes it, and moves nothing
+    EXPECT_FALSE(m_dlg->m_midEnd.IsPaused());
+    EXPECT_EQ(View().nCursorX, 0);
+    EXPECT_EQ(View().nCursorY, 0);
     m_clock.Set(75'000);
     m_dlg->OnTimer(0);
     EXPECT_EQ(Text(IDC_TIME), QStringLiteral("15 秒"));

@@ -19,6 +19,7 @@ namespace {
 class ReliabilityTest : public WindowTest {};
 
 TEST_F(ReliabilityTest, GamesEndedEveryWhichWayNeverHangOrCrash) {
+    m_bAnswer = true;  // 止める over typed digits asks, and the player means it
     std::mt19937 random(1215);
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::seconds(20);  // well inside CTest's 60 s

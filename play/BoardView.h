@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 // The screen modes of the window; 2 is never used.
 enum ScreenMode : int { kTitleMode = 0, kCreateMode = 1, kPlayMode = 3 };
@@ -40,6 +41,19 @@ struct CCellView {
     bool operator==(const CCellView&) const = default;
 };
 
+// A link of the hint's chain, drawn as a line between two small candidate digits: solid when strong (one of
+// the two is true), dashed when weak (not both are true). A group of cells stands by its cell nearest the
+// other end.
+struct CLinkView {
+    std::uint8_t nFromCell = 0;
+    std::uint8_t nFromDigit = 0;
+    std::uint8_t nToCell = 0;
+    std::uint8_t nToDigit = 0;
+    bool bStrong = false;
+
+    bool operator==(const CLinkView&) const = default;
+};
+
 struct CBoardView {
     int nMode = kTitleMode;
     bool bBoard = false;      // the board area is drawn (create and play mode)
@@ -51,8 +65,9 @@ struct CBoardView {
     int nCursorY = 0;
     int nSeconds = 0;  // as the clock was last read
     std::array<CCellView, 81> cells{};
-    std::string strHint;       // the hint's sentence beside the board; empty when no hint shows
-    std::string strHintCells;  // for assistive technology: the hint's shaded cells by row and column
+    std::string strHint;           // the hint's sentence beside the board; empty when no hint shows
+    std::string strHintCells;      // for assistive technology: the hint's shaded cells by row and column
+    std::vector<CLinkView> links;  // the hint's chain, in the order its sentence walks it
 
     const CCellView& Cell(int x, int y) const { return cells[y * 9 + x]; }
     bool IsCursor(int x, int y) const { return x == nCursorX && y == nCursorY; }

@@ -7,6 +7,27 @@ void CMidEnd::SetHighlights(bool bUnits, bool bSameDigit) {
     m_bSameDigit = bSameDigit;
 }
 
+namespace {
+
+// The two cells, one of each node, that lie nearest each other: a line between groups stays short.
+CLinkView LinkView(const solver::ChainLink& link) {
+    CLinkView best{link.from.cells[0], link.from.digit, link.to.cells[0], link.to.digit, link.bStrong};
+    int nBest = 1000;
+    for (int i = 0; i < link.from.nCells; ++i) {
+        for (int j = 0; j < link.to.nCells; ++j) {
+            const int a = link.from.cells[i], b = link.to.cells[j];
+            const int dx = a % 9 - b % 9, dy = a / 9 - b / 9;
+            if (dx * dx + dy * dy >= nBest) continue;
+            nBest = dx * dx + dy * dy;
+            best.nFromCell = static_cast<std::uint8_t>(a);
+            best.nToCell = static_cast<std::uint8_t>(b);
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
 void CMidEnd::ShadeHint(CBoardView& view) const {
     if (!m_hint.has_value()) return;
     const CHint& hint = *m_hint;
@@ -27,6 +48,7 @@ void CMidEnd::ShadeHint(CBoardView& view) const {
         for (const solver::Elimination& e : hint.step.eliminations)
             view.cells[e.cell].wStruck |= static_cast<std::uint16_t>(1u << (e.digit - 1));
         for (int i = 0; i < 81; ++i) view.cells[i].wShown = hint.shown[i];
+        for (const solver::ChainLink& link : hint.step.links) view.links.push_back(LinkView(link));
     } else if (hint.kind == HintKind::WrongDigit || hint.kind == HintKind::WrongMarks) {
         shade(hint.nCell, kShadeWrong);
     } else {

@@ -1,6 +1,7 @@
 // Draws the game into PNG files offscreen: title mode, play mode in the middle of a game, a game with pencil
-// marks and the number pad open, two hints, and the icon; with --pdf, a printed sheet of new puzzles with
-// their solutions, as the print dialog makes it. Usage: pelumo_screenshot OUTPUT_DIR [--icons | --pdf]
+// marks and the number pad open, two hints, a chain and a uniqueness step in create mode, and the icon; with
+// --pdf, a printed sheet of new puzzles with their solutions, as the print dialog makes it.
+// Usage: pelumo_screenshot OUTPUT_DIR [--icons | --pdf]
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include "platform/Clock.h"
+#include "solver/Grid.h"
 #include "storage/SavedGame.h"
 #include "ui/MainDlg.h"
 #include "ui/PrintDlg.h"
@@ -70,6 +72,29 @@ void MarkAndOpenPad(CMainDlg& dialog) {
 
 void RunGame(const QString& out);
 
+// A puzzle typed in create mode, and the hints carried out until the first step of the technique shows.
+void DrawHintOf(const char* puzzle, solver::Technique technique, const QString& path) {
+    CMainDlg dialog;
+    dialog.Create();
+    dialog.OnTimer(0);
+    static_cast<QAbstractButton*>(dialog.GetDlgItem(IDC_TITLE_CREATE))->click();
+    solver::Grid grid{};
+    if (!solver::ParseGrid(puzzle, grid)) return;
+    CGameState state;
+    for (int i = 0; i < 81; ++i) state.digits[i] = grid[i];
+    if (!dialog.m_midEnd.RestoreDraft(state)) return;
+    for (int press = 0; press < 200; ++press) {
+        QTest::keyClick(&dialog, Qt::Key_H);
+        const std::optional<CHint>& hint = dialog.m_midEnd.GetHint();
+        if (!hint.has_value() || hint->kind != HintKind::Step) return;
+        if (hint->step.technique == technique) {
+            Save(dialog, path);
+            return;
+        }
+        QTest::keyClick(&dialog, Qt::Key_H);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -96,6 +121,10 @@ int main(int argc, char* argv[]) {
     prompts::SetQuestionHook([](QWidget*, const std::string&) { return false; });
 
     RunGame(out);
+    DrawHintOf("7.....4...2..7..8...3..8.799..5..3...6..2..9...1.97..6...3..9...3..4..6...9..1.35",
+               solver::Technique::Skyscraper, out + "/hint-chain.png");
+    DrawHintOf("...92......68.3...19..7...623..4.1....1...7....8.3..297...8..91...5.72......64...",
+               solver::Technique::UniqueRectangle1, out + "/hint-unique.png");
     RemoveGameFile(
         GameFilePath(GameFileKind::Game));  // the game drawn is no player's: nothing is offered later
     return 0;

@@ -136,6 +136,8 @@ private:
     // The view's highlights: the cursor's row, column and block, and the cells holding the cursor's digit,
     // tinted behind their frames and digits.
     void DrawHighlights(CDC* pDC, const CBoardGeometry& geometry, const CBoardView& view);
+    // The hint's chain over the cells: a line between each link's two candidates, solid when strong.
+    void DrawChain(CDC* pDC, const CBoardGeometry& geometry, const CBoardView& view);
     void DrawPencilSign(CDC* pDC, bool bOn);
     void DrawHint(CDC* pDC, const std::string& strText);
 

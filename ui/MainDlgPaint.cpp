@@ -1,6 +1,7 @@
-// Painting of the main dialog: the board with its frames, cursor, conflict marks, digits and the chosen
-// highlights, and the best times.
+// Painting of the main dialog: the board with its frames, cursor, conflict marks, digits, the chosen
+// highlights and a hint's chain, and the best times.
 #include <QLabel>
+#include <QLineF>
 #include <QPaintEvent>
 #include <algorithm>
 #include <cstdio>
@@ -32,6 +33,7 @@ constexpr COLORREF kTargetShade = 0x00C0EEC0;  // pale green
 constexpr COLORREF kWrongShade = 0x00C8C8FF;   // pale red
 constexpr COLORREF kCentreShade = 0x0090C8FF;  // pale orange
 constexpr COLORREF kStruckMark = 0x000000D0;   // candidates the hint takes away
+constexpr COLORREF kChainLine = 0x00AA2896;  // violet: dark on every shade, apart from the red and grey marks
 constexpr COLORREF kHintBack = 0x00E8FCFF;
 constexpr COLORREF kHintFrame = 0x0060B0D0;
 
@@ -117,6 +119,31 @@ void CMainDlg::DrawBoard(CDC* pDC, const CBoardView& view) {
     // Block by block, as the board is laid out.
     for (int by = 0; by < 3; ++by)
         for (int bx = 0; bx < 3; ++bx) DrawBlock(pDC, geometry.Block(bx, by), bx, by, view);
+    DrawChain(pDC, geometry, view);
+}
+
+void CMainDlg::DrawChain(CDC* pDC, const CBoardGeometry& geometry, const CBoardView& view) {
+    if (view.links.empty()) return;
+    pDC->save();
+    pDC->setRenderHint(QPainter::Antialiasing);
+    for (const CLinkView& link : view.links) {
+        const CRect from = geometry.Mark(link.nFromCell % 9, link.nFromCell / 9, link.nFromDigit);
+        const CRect to = geometry.Mark(link.nToCell % 9, link.nToCell / 9, link.nToDigit);
+        if (from.Width() <= 0 || to.Width() <= 0) continue;
+        const QPointF a((from.left + from.right) / 2.0, (from.top + from.bottom) / 2.0);
+        const QPointF b((to.left + to.right) / 2.0, (to.top + to.bottom) / 2.0);
+        const QLineF line(a, b);
+        // From the edge of one small digit to the edge of the other, so that both stay readable.
+        double dInset = std::max(from.Width(), from.Height()) / 2.0;
+        if (line.length() <= 2 * dInset) dInset = line.length() / 4;  // two marks of one cell side by side
+        if (line.length() <= 0) continue;
+        const QPointF step = (b - a) * (dInset / line.length());
+        QPen pen(ColorFromRef(kChainLine), 2.0, link.bStrong ? Qt::SolidLine : Qt::DashLine, Qt::FlatCap);
+        if (!link.bStrong) pen.setDashPattern({3.0, 2.0});
+        pDC->setPen(pen);
+        pDC->drawLine(QLineF(a + step, b - step));
+    }
+    pDC->restore();
 }
 
 void CMainDlg::DrawBlock(CDC* pDC, CRect /*rcBlock*/, int bx, int by, const CBoardView& view) {

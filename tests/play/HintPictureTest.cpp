@@ -76,6 +76,33 @@ protected:
             }
         }
     }
+    // A chain's links are the view's, each between candidates that show, one cell of each node.
+    void CheckLinks(const solver::Step& step, const CBoardView& view) {
+        ASSERT_EQ(view.links.size(), step.links.size());
+        const auto holds = [](const solver::ChainNode& node, int cell) {
+            for (int k = 0; k < node.nCells; ++k)
+                if (node.cells[k] == cell) return true;
+            return false;
+        };
+        for (std::size_t i = 0; i < step.links.size(); ++i) {
+            const solver::ChainLink& link = step.links[i];
+            const CLinkView& drawn = view.links[i];
+            SCOPED_TRACE("link " + std::to_string(i));
+            EXPECT_EQ(drawn.bStrong, link.bStrong);
+            EXPECT_EQ(drawn.nFromDigit, link.from.digit);
+            EXPECT_EQ(drawn.nToDigit, link.to.digit);
+            EXPECT_TRUE(holds(link.from, drawn.nFromCell));
+            EXPECT_TRUE(holds(link.to, drawn.nToCell));
+            for (const auto& [cell, digit] :
+                 {std::pair{drawn.nFromCell, drawn.nFromDigit}, std::pair{drawn.nToCell, drawn.nToDigit}}) {
+                const CCellView& shown = view.cells[cell];
+                EXPECT_NE((shown.wShown | shown.wMarks) & Bit(digit), 0) << int(cell) << ":" << int(digit);
+                if (shown.wMarks == 0) ++m_nShownWithoutMarks;
+            }
+        }
+        if (!step.links.empty()) ++m_nChains;
+    }
+    int m_nChains = 0;             // steps shown with their links
     int m_nShownWithoutMarks = 0;  // yellow cells without marks that showed the sentence's candidates
 };
 
@@ -93,10 +120,15 @@ TEST_P(HintPicture, EveryStepShowsWhatItsSentenceNames) {
         const CHint hint = *m_play.GetHint();
         if (hint.kind != HintKind::Step) break;
         bSeen = hint.step.technique == GetParam().technique;
-        CheckStep(hint, m_play.GetView());
+        const CBoardView view = m_play.GetView();
+        CheckStep(hint, view);
+        CheckLinks(hint.step, view);
         m_play.Perform(Action::Hint);
     }
     EXPECT_TRUE(bSeen) << "never shown";
+    if (GetParam().technique >= solver::Technique::Skyscraper) {
+        EXPECT_GT(m_nChains, 0);
+    }
     if (GetParam().technique != solver::Technique::HiddenSingle) {
         EXPECT_GT(m_nShownWithoutMarks, 0);
     }
@@ -119,7 +151,16 @@ INSTANTIATE_TEST_SUITE_P(
                     solver::Technique::HiddenPair},
         PictureCase{"XYWing",
                     "1...4.9.76...5...4.459.....31....87....7...4.8.....6......75.......1..8...8...53.",
-                    solver::Technique::XYWing}),
+                    solver::Technique::XYWing},
+        PictureCase{"Skyscraper",
+                    "7.....4...2..7..8...3..8.799..5..3...6..2..9...1.97..6...3..9...3..4..6...9..1.35",
+                    solver::Technique::Skyscraper},
+        PictureCase{"GroupedAic",
+                    "718...2..95...8....6.....9..4.6....9.7..3....5...89..7...2.7.4.6..9.5...........6",
+                    solver::Technique::GroupedAic},
+        PictureCase{"ForcingChain",
+                    ".....1.58...54....3....8.4..4......21..3.4...9.812...52.74..9......8.....1...5.7.",
+                    solver::Technique::ForcingChain}),
     [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

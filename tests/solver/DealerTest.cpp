@@ -1,8 +1,12 @@
-// Deals with one solution: uniqueness, the level's targets and grades, over many seeds.
+// Deals with one solution: uniqueness, the level's targets and grades, over many seeds; the top level's
+// deals finish by the techniques.
 #include <gtest/gtest.h>
+
+#include <random>
 
 #include "solver/Dealer.h"
 #include "solver/Grader.h"
+#include "solver/Shuffle.h"
 #include "solver/Solver.h"
 #include "tests/solver/PuzzleSet.h"
 
@@ -55,6 +59,19 @@ TEST(Dealer, DealsAreUniqueAndMeetTheirLevel) {
     }
     for (int level = 1; level < 5; ++level) EXPECT_GT(meanGrade[level], meanGrade[level - 1]) << level;
     EXPECT_GE(meanGrade[4], 4.5);
+}
+
+// The hint teaches every step of a top-level deal: the techniques finish it. About one minimal puzzle in
+// ten is beyond them, so many grids are dealt.
+TEST(Dealer, TopLevelDealsFinishByLogic) {
+    constexpr int kSeeds = 300;
+    for (int seed = 0; seed < kSeeds; ++seed) {
+        Grid solution{};
+        ASSERT_TRUE(Solve(HardPuzzles()[seed % HardPuzzles().size()], solution));
+        std::mt19937 rng(static_cast<std::uint32_t>(seed));
+        const Grid puzzle = DealUnique(Shuffle(solution, rng), 4, static_cast<std::uint32_t>(seed));
+        EXPECT_LT(Rate(puzzle), kBeyondLogic) << "seed " << seed;
+    }
 }
 
 TEST(Dealer, HardestLevelIsMinimal) {

@@ -1,7 +1,8 @@
 // The hint in the window: H shades the step's cells and writes its sentence beside the board, H again
 // carries it out as one undoable edit, any other key takes it away; C writes the candidates; the context
-// menu offers both.
+// menu offers both. A chain's links are lines between their candidates, solid when strong.
 #include "BoardPixels.h"
+#include "solver/Grid.h"
 
 namespace {
 
@@ -9,6 +10,7 @@ using namespace pixels;
 
 const QColor kHintBack(0xFF, 0xFC, 0xE8);
 const QColor kTargetShade(0xC0, 0xEE, 0xC0);
+const QColor kChainLine(0x96, 0x28, 0xAA);
 
 class HintWindowTest : public WindowTest {
 protected:
@@ -19,6 +21,32 @@ protected:
         return CRect{shown.left(), shown.top(), shown.left() + shown.width(), shown.top() + shown.height()};
     }
     QStringList MenuItems() { return ContextMenuItems(Centre(m_dlg->GetCellRect(4, 4))); }
+    // Of the points between a link's two candidates (away from both), how many show the chain's colour.
+    std::pair<int, int> LinePixels(const QImage& image, const CLinkView& link) {
+        const CBoardGeometry geometry = m_dlg->GetGeometry();
+        const auto centre = [&](int cell, int digit) {
+            const CRect rc = geometry.Mark(cell % 9, cell / 9, digit);
+            return m_dlg->GetTemplateTransform().map(
+                QPointF((rc.left + rc.right) / 2.0, (rc.top + rc.bottom) / 2.0));
+        };
+        const QPointF a = centre(link.nFromCell, link.nFromDigit), b = centre(link.nToCell, link.nToDigit);
+        const auto near = [&](QPoint p) {
+            const QColor c(image.pixel(p));
+            return std::abs(c.red() - kChainLine.red()) <= 40 &&
+                   std::abs(c.green() - kChainLine.green()) <= 40 &&
+                   std::abs(c.blue() - kChainLine.blue()) <= 40;
+        };
+        // A smoothed line of two pixels covers one of any three pixels across it in full.
+        int nOn = 0, nAll = 0;
+        for (int i = 30; i <= 70; ++i, ++nAll) {
+            const QPoint p = (a + (b - a) * (i / 100.0)).toPoint();
+            bool bOn = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) bOn |= near(p + QPoint(dx, dy));
+            nOn += bOn;
+        }
+        return {nOn, nAll};
+    }
 };
 
 TEST_F(HintWindowTest, HShowsTheStepBesideTheBoardAndHAgainCarriesItOut) {
@@ -74,6 +102,45 @@ TEST_F(HintWindowTest, TheMenuOffersHintAndCandidatesWhereTheKeysWork) {
     Key(Qt::Key_Z, Qt::ControlModifier);
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 9; ++x) EXPECT_EQ(m_dlg->m_midEnd.GetEditor().Marks().Get(x, y), 0);
+}
+
+TEST_F(HintWindowTest, AChainIsDrawnAsLinesBetweenItsCandidatesSolidWhereStrongDashedWhereWeak) {
+    // A skyscraper: two strong links joined by a weak one.
+    solver::Grid puzzle{};
+    ASSERT_TRUE(solver::ParseGrid(
+        "7.....4...2..7..8...3..8.799..5..3...6..2..9...1.97..6...3..9...3..4..6...9..1.35", puzzle));
+    Click(IDC_TITLE_CREATE);
+    CGameState state;
+    for (int i = 0; i < 81; ++i) state.digits[i] = puzzle[i];
+    ASSERT_TRUE(m_dlg->m_midEnd.RestoreDraft(state));
+    CBoardView view;
+    for (int press = 0; press < 100 && view.links.empty(); ++press) {
+        Key(Qt::Key_H);
+        ASSERT_TRUE(m_dlg->m_midEnd.HasHint());
+        view = View();
+        if (view.links.empty()) Key(Qt::Key_H);
+    }
+    ASSERT_FALSE(view.links.empty()) << "no chain among the hints";
+    const QImage image = Grab(m_dlg.get());
+    bool bStrong = false, bWeak = false;
+    for (const CLinkView& link : view.links) {
+        const auto [nOn, nAll] = LinePixels(image, link);
+        SCOPED_TRACE(std::to_string(link.nFromCell) + " to " + std::to_string(link.nToCell));
+        if (link.bStrong) {
+            EXPECT_GE(nOn * 10, nAll * 9);  // unbroken
+            bStrong = true;
+        } else {
+            EXPECT_GT(nOn, nAll / 4);       // dashes
+            EXPECT_LT(nOn, nAll * 9 / 10);  // and gaps between them
+            bWeak = true;
+        }
+    }
+    EXPECT_TRUE(bStrong && bWeak);
+
+    // Dismissed, the hint takes its lines with it.
+    Key(Qt::Key_Left);
+    const QImage after = Grab(m_dlg.get());
+    for (const CLinkView& link : view.links) EXPECT_EQ(LinePixels(after, link).first, 0);
 }
 
 }  // namespace

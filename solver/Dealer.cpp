@@ -116,8 +116,7 @@ Grid DealUnique(const Grid& solution, int nLevel, std::uint32_t nSeed) {
         const bool reached =
             next.nGrade >= target.nWantGrade && (next.nBlanks >= target.nBlanks || target.nBlanks >= kCells);
         if (!reached && !Better(next, best, target.nBlanks < kCells ? target.nBlanks : 0)) continue;
-        // A puzzle of a lower grade is finished by that grade's techniques: only grade 5 needs the rating.
-        if (bTop && next.nGrade >= kMaxGrade && Rate(next.puzzle) >= kBeyondLogic) {
+        if (bTop && Rate(next.puzzle) >= kBeyondLogic) {
             unfinished = next;
             continue;
         }

@@ -1,4 +1,4 @@
-// Dealing puzzles with one solution; at the top level, only puzzles the techniques finish.
+// Dealing puzzles with one solution.
 #include "solver/Dealer.h"
 
 #include <algorithm>
@@ -21,9 +21,6 @@ constexpr int kAttempts = 8;
 // Swaps of a given and a blank cell per order, tried when an order falls short of the wanted grade. A deal
 // whose orders all fall short (about one in five at level 4) tries 8 x 60 of them: the slowest deals.
 constexpr int kClimbSteps = 60;
-// At the top level, orders tried in all when the first kAttempts leave only puzzles that the techniques do
-// not finish; after them, givens come back until the techniques finish the deal.
-constexpr int kTopAttempts = 64;
 // From this grade on, grading a puzzle costs more than asking the search whether it has one solution.
 constexpr int kCheckFirstGrade = 4;
 
@@ -105,35 +102,16 @@ DealTarget GetDealTarget(int nLevel) {
 
 Grid DealUnique(const Grid& solution, int nLevel, std::uint32_t nSeed) {
     const DealTarget target = GetDealTarget(nLevel);
-    // The hint teaches every step of a top-level deal: an order whose puzzle the techniques do not finish is
-    // no deal, and the next order is tried.
-    const bool bTop = target.nMaxGrade == kMaxGrade;
     std::mt19937 rng(nSeed);
     Candidate best{solution, -1, -1};
-    Candidate unfinished{solution, -1, -1};
-    for (int i = 0; i < kAttempts || (bTop && best.nBlanks < 0 && i < kTopAttempts); ++i) {
+    for (int i = 0; i < kAttempts; ++i) {
         Candidate next = Attempt(solution, target, rng);
         const bool reached =
             next.nGrade >= target.nWantGrade && (next.nBlanks >= target.nBlanks || target.nBlanks >= kCells);
-        if (!reached && !Better(next, best, target.nBlanks < kCells ? target.nBlanks : 0)) continue;
-        if (bTop && Rate(next.puzzle) >= kBeyondLogic) {
-            unfinished = next;
-            continue;
-        }
-        best = next;
+        if (reached || Better(next, best, target.nBlanks < kCells ? target.nBlanks : 0)) best = next;
         if (reached) break;
     }
-    if (best.nBlanks >= 0) return best.puzzle;
-    // No order gave a puzzle the techniques finish: the solution's digits come back, in an order drawn from
-    // the seed, until they do. A full grid is finished, so this ends.
-    Grid puzzle = unfinished.puzzle;
-    int order[81];
-    RandomOrder(order, 81, rng);
-    for (int c : order) {
-        if (Rate(puzzle) < kBeyondLogic) break;
-        puzzle[c] = solution[c];
-    }
-    return puzzle;
+    return best.puzzle;
 }
 
 }  // namespace solver

@@ -20,9 +20,8 @@ DealTarget GetDealTarget(int nLevel);
 
 // Blanks the cells of a complete solution grid in an order drawn from nSeed while the puzzle keeps one
 // solution and stays within the level's grade, up to the level's number of blanks. Among a few such orders
-// it keeps the first that reaches the wanted grade, else the hardest. At the top level it keeps only puzzles
-// that the techniques finish (Rate below kBeyondLogic). The same grid, level and seed give the same puzzle.
-// The grid must be a complete solution.
+// it keeps the first that reaches the wanted grade, else the hardest. The same grid, level and seed give the
+// same puzzle. The grid must be a complete solution.
 Grid DealUnique(const Grid& solution, int nLevel, std::uint32_t nSeed);
 
 }  // namespace solver

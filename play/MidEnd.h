@@ -159,6 +159,8 @@ public:
 
     // A hint shows until the next input: any action but the hint's own key, a click or a command.
     bool HasHint() const { return m_hint.has_value(); }
+    // Escape: the hint goes, and nothing else changes.
+    void DismissHint() { m_hint.reset(); }
     const std::optional<CHint>& GetHint() const { return m_hint; }
     // Whether the running game took a hint: it sets no best time.
     bool IsHelped() const { return m_game.IsHelped(); }

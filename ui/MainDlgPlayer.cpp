@@ -103,9 +103,7 @@ bool CMainDlg::HoldsPlayersWork() {
 
 void CMainDlg::DismissHint() {
     if (!m_midEnd.HasHint()) return;
-    int x = 0, y = 0;
-    m_midEnd.GetCursor(x, y);
-    m_midEnd.MoveCursorTo(x, y);  // a move to where the cursor is: only the hint goes
+    m_midEnd.DismissHint();
     update();
     NotifyBoardAccessibility(this);
 }

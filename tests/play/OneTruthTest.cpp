@@ -12,6 +12,8 @@ protected:
     OneTruthTest() : m_keeper(m_dir.File("SavedGame.ini"), GameFileKind::Game, std::chrono::hours(1)) {
         m_play.SetKeepers(&m_keeper, nullptr);
     }
+    // The game thread may still call into the mid-end, and so the keeper: it ends before the keeper goes.
+    ~OneTruthTest() override { m_game.Shutdown(); }
 
     // A game at level 0 with its deal done; answers its blank cells.
     std::vector<int> StartGame() {

@@ -71,4 +71,15 @@ struct Board {
     std::uint32_t placed[3];
 };
 
+// The open cells of band b that have exactly two candidates left, as bits of the band.
+inline std::uint32_t TwoCandidateCells(const Board& s, int b) {
+    std::uint32_t once = 0, twice = 0, thrice = 0;
+    for (const auto& digit : s.cand) {
+        thrice |= twice & digit[b];
+        twice |= once & digit[b];
+        once |= digit[b];
+    }
+    return twice & ~thrice & ~s.placed[b];
+}
+
 }  // namespace solver::bands

@@ -60,13 +60,7 @@ struct Pair {
         if (score > bestScore) bestScore = score, pair = {{c0, c1}, {d0, d1}};
     };
     for (int b = 0; b < 3; ++b) {
-        std::uint32_t once = 0, twice = 0, thrice = 0;
-        for (const auto& digit : s.cand) {
-            thrice |= twice & digit[b];
-            twice |= once & digit[b];
-            once |= digit[b];
-        }
-        for (std::uint32_t two = twice & ~thrice & ~s.placed[b]; two; two &= two - 1) {
+        for (std::uint32_t two = TwoCandidateCells(s, b); two; two &= two - 1) {
             const int c = b * 27 + std::countr_zero(two);
             int ds[2], k = 0;
             for (int d = 0; d < 9 && k < 2; ++d)

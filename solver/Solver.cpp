@@ -286,13 +286,7 @@ private:
             }
         int best = -1, bestScore = -1;
         for (int b = 0; b < 3; ++b) {
-            std::uint32_t once = 0, twice = 0, thrice = 0;
-            for (const auto& digit : s.cand) {
-                thrice |= twice & digit[b];
-                twice |= once & digit[b];
-                once |= digit[b];
-            }
-            for (std::uint32_t two = twice & ~thrice & ~s.placed[b]; two; two &= two - 1) {
+            for (std::uint32_t two = TwoCandidateCells(s, b); two; two &= two - 1) {
                 const int c = b * 27 + std::countr_zero(two), y = c / 9, x = c % 9;
                 const int score = placedIn[y] + placedIn[9 + x] + placedIn[18 + (y / 3) * 3 + x / 3];
                 if (score > bestScore) best = c, bestScore = score;

@@ -288,15 +288,22 @@ std::array<std::uint16_t, 81> MarksAfterStep(const solver::Grid& board,
                                              const std::array<std::uint16_t, 81>& marks,
                                              const solver::Step& step) {
     std::array<std::uint16_t, 81> after = marks;
-    std::array<bool, 81> touched{};
     const solver::Candidates candidates(board, marks);
-    for (const solver::Elimination& e : step.eliminations) {
-        if (board[e.cell] != 0) continue;
-        std::uint16_t& cell = after[e.cell];
-        if (!touched[e.cell]) cell = candidates.Of(e.cell);
-        cell = static_cast<std::uint16_t>(cell & ~BitOf(e.digit));
-        touched[e.cell] = true;
-    }
+    // An empty cell without marks gets what it can take, so that the units the step reasons about read whole:
+    // a row with marks in the cells that lost a digit and none in the others tells the player nothing.
+    const auto fill = [&](int cell) {
+        if (board[cell] == 0 && after[cell] == 0) after[cell] = candidates.Of(cell);
+    };
+    const solver::Topology& topology = solver::GetTopology();
+    for (const std::uint8_t unit : step.units)
+        for (const std::uint8_t cell : topology.units[unit]) fill(cell);
+    for (const std::uint8_t cell : step.cells) fill(cell);
+    // A cell that loses a digit also loses the marks that its peers already rule out; a cell can lose
+    // several.
+    for (const solver::Elimination& e : step.eliminations)
+        if (board[e.cell] == 0) after[e.cell] = candidates.Of(e.cell);
+    for (const solver::Elimination& e : step.eliminations)
+        if (board[e.cell] == 0) after[e.cell] = static_cast<std::uint16_t>(after[e.cell] & ~BitOf(e.digit));
     return after;
 }
 

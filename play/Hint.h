@@ -52,7 +52,8 @@ CHint FindHint(const solver::Grid& givens, const solver::Grid& board,
                long nMaxBranches = kHintBranches);
 
 // The pencil marks the step leaves: the eliminated digits taken from each cell it touches, where a cell
-// without marks starts from its candidates; every other cell keeps its marks.
+// without marks starts from its candidates; the empty cells of the step's units and pattern without marks
+// get their candidates; every other cell keeps its marks.
 std::array<std::uint16_t, 81> MarksAfterStep(const solver::Grid& board,
                                              const std::array<std::uint16_t, 81>& marks,
                                              const solver::Step& step);

@@ -210,7 +210,7 @@ TEST_F(HintTest, MarksThatLeaveOutTheSolutionAreClearedBeforeAnyStep) {
     EXPECT_EQ(Marks(2), Bit(solution[2] % 9 + 1));
 }
 
-TEST_F(HintTest, EliminationsTakeCandidatesFromTheMarksAsOneUndoableStep) {
+TEST_F(HintTest, EliminationsTakeCandidatesAndFillTheUnitsTheyReasonAboutAsOneUndoableStep) {
     // The pointing puzzle after its singles: the first hint that is not a placement takes candidates away.
     MakePuzzle(
         GridOfText("....7..2.8.......6.1.2.5...9.54....8.........3....85.1...3.2.8.4.......9.7..6...."));
@@ -225,9 +225,22 @@ TEST_F(HintTest, EliminationsTakeCandidatesFromTheMarksAsOneUndoableStep) {
         const CGameState before = m_play.TakeBoard();
         m_play.Perform(Action::Hint);
         const CGameState after = m_play.TakeBoard();
+        std::set<int> reasoned(hint.step.cells.begin(), hint.step.cells.end());
+        for (const std::uint8_t unit : hint.step.units)
+            for (const std::uint8_t cell : solver::GetTopology().units[unit]) reasoned.insert(cell);
         for (const solver::Elimination& e : hint.step.eliminations) {
             EXPECT_NE(after.marks[e.cell], 0);
             EXPECT_EQ(after.marks[e.cell] & Bit(e.digit), 0);
+            reasoned.insert(e.cell);
+        }
+        ASSERT_FALSE(hint.step.units.empty());
+        // The units the step reasons about read whole; the rest of the board keeps no marks.
+        for (int cell = 0; cell < 81; ++cell) {
+            if (after.digits[cell] != 0) continue;
+            if (reasoned.count(cell) != 0)
+                EXPECT_NE(after.marks[cell], 0) << "cell " << cell;
+            else
+                EXPECT_EQ(after.marks[cell], before.marks[cell]) << "cell " << cell;
         }
         EXPECT_EQ(after.digits, before.digits);
         m_play.Perform(Action::Undo);

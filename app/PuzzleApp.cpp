@@ -94,6 +94,11 @@ int CPuzzleApp::InitInstance() {
         CTerminationSignals termination;
         if (!g_records.Load()) {
             prompts::MessageBox(nullptr, "記録を読み込めませんでした。\n" + RecordsFailureText());
+        } else if (g_records.HasUnsaved()) {
+            // Times kept aside while another copy held the file reach it now, if nobody holds it; otherwise
+            // at the next save.
+            CSettingsLockAttempt once;
+            g_records.Save();
         }
         // A signal that closed the start-up box ends the program: the window never opens.
         std::optional<DealOptions> unsavedOptions;
@@ -114,7 +119,9 @@ int CPuzzleApp::InitInstance() {
             });
         }
         // The dialog ended its game thread when it closed, so the records are complete here.
-        if (!g_records.Save()) TellAtExit("記録を保存できませんでした。\n" + RecordsFailureText());
+        // Times kept aside that the player was told of are not lost: nothing more to say of them.
+        if (!g_records.Save() && !(g_records.IsKeptAside() && g_records.IsAsideTold()))
+            TellAtExit("記録を保存できませんでした。\n" + RecordsFailureText());
         if (optionsSaved.valid() && !optionsSaved.get())
             TellAtExit("設定を保存できませんでした。\n" +
                        FileFailureText(optionsFailure.strPath, optionsFailure.nError));

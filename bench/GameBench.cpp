@@ -1,13 +1,16 @@
 // What users feel of the game thread: how soon a typed digit is checked, what an idle game costs, and the
-// write of a kept game.
+// write of a kept game, alone and as its keeper does it.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 #include "game/GameThread.h"
+#include "platform/ModulePath.h"
+#include "play/GameKeeper.h"
 #include "storage/SavedGame.h"
 
 namespace {
@@ -90,5 +93,34 @@ void BM_GameAutosave(benchmark::State& state) {
     ::rmdir(folder);
 }
 BENCHMARK(BM_GameAutosave)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// A keep written through the keeper: at a path fixed when it opened (0), or at the place asked again before
+// each write, beside the executable here (1), as the game's keepers do.
+void BM_KeeperWrite(benchmark::State& state) {
+    char folder[] = "/tmp/pelumo-bench-XXXXXX";
+    if (::mkdtemp(folder) == nullptr) return state.SkipWithError("mkdtemp");
+    platform::SetExecutableDirectoryForTesting(folder);
+    {
+        const auto delay = std::chrono::hours(1);
+        const std::unique_ptr<CGameKeeper> keeper =
+            state.range(0) == 0
+                ? std::make_unique<CGameKeeper>(GameFilePath(GameFileKind::Game), GameFileKind::Game, delay)
+                : std::make_unique<CGameKeeper>(
+                      CGameKeeper::Locator([] { return PlaceGameFile(GameFileKind::Game); }),
+                      GameFileKind::Game, delay);
+        CGameState game;
+        game.givens[0] = 5;
+        for (auto _ : state) {
+            ++game.dwElapsedMs;
+            keeper->Keep(game);
+            keeper->Flush();
+        }
+        if (keeper->HasFailed()) state.SkipWithError("write");
+    }
+    std::remove(GameFilePath(GameFileKind::Game).c_str());
+    platform::SetExecutableDirectoryForTesting("");
+    ::rmdir(folder);
+}
+BENCHMARK(BM_KeeperWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -120,7 +120,13 @@ void CGameThread::Complete() {
     if (bBetter) MessageBox(IDS_NEW_RECORD, {nLevel + 1, nSeconds, nBest});
     if (!bSaved && !stopped()) {
         const SFileFailure failure = g_records.GetLastFailure();
-        MessageBox(IDS_RECORD_NOT_SAVED, {static_cast<int>(failure.nError)}, failure.strPath);
+        if (g_records.IsKeptAside()) {
+            // Told once: the exit that fails to save the same time says nothing more of it.
+            g_records.SetAsideTold();
+            MessageBox(IDS_RECORD_KEPT_ASIDE, {static_cast<int>(failure.nError)}, g_records.GetAsidePath());
+        } else {
+            MessageBox(IDS_RECORD_NOT_SAVED, {static_cast<int>(failure.nError)}, failure.strPath);
+        }
     }
     SleepUnlessStopped(std::chrono::milliseconds(100));
     Repaint(false);

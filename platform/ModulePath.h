@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// The executable's folder ending in '/', or "" when it cannot be found.
+// The executable's folder ending in '/', whatever its length, or "" when it cannot be found.
 std::string ExecutableDirectory();
 
 // The player's own data folder ending in '/': $XDG_DATA_HOME when it is an absolute path, otherwise
@@ -13,8 +13,8 @@ std::string ExecutableDirectory();
 std::string UserDataDirectory();
 
 // Whether the player may create files in `directory`: false only for a folder that exists and is closed to
-// the player (no permission, or a read-only file system). A folder that does not exist is no reason to go
-// elsewhere: writing there fails and says so.
+// the player (no permission, a read-only file system, or a path too long to name). A folder that does not
+// exist is no reason to go elsewhere: writing there fails and says so.
 bool IsWritableDirectory(const std::string& directory);
 
 // Creates `directory` and the folders on its way, each new one private to the player (mode 0700). false, with

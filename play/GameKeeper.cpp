@@ -8,6 +8,11 @@
 CGameKeeper::CGameKeeper(std::string strPath, GameFileKind kind, std::chrono::milliseconds delay)
     : m_strPath(std::move(strPath)), m_kind(kind), m_delay(delay), m_thread([this] { Run(); }) {}
 
+CGameKeeper::CGameKeeper(Locator locate, GameFileKind kind, std::chrono::milliseconds delay)
+    : m_locate(std::move(locate)), m_strPath(m_locate()), m_kind(kind), m_delay(delay), m_thread([this] {
+          Run();
+      }) {}
+
 CGameKeeper::~CGameKeeper() {
     Flush();
     {
@@ -60,9 +65,26 @@ void CGameKeeper::Disown() {
     m_bOwned = false;
 }
 
+std::string CGameKeeper::GetPath() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_strPath;
+}
+
 bool CGameKeeper::HasFailed() const {
     std::lock_guard<std::mutex> lock(m_lock);
     return m_bFailed;
+}
+
+std::optional<platform::FileError> CGameKeeper::GetFailure() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_bFailed ? std::optional<platform::FileError>(m_lastError) : std::nullopt;
+}
+
+bool CGameKeeper::IsBehind(std::chrono::milliseconds lateness) const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    const auto now = std::chrono::steady_clock::now();
+    return m_bFailed || (m_pending && now >= m_due + lateness) ||
+           (m_bWriting && now >= m_writeDue + lateness);
 }
 
 bool CGameKeeper::TakeUntoldFailure(platform::FileError& error) {
@@ -106,10 +128,12 @@ void CGameKeeper::Remove(std::unique_lock<std::mutex>& lock) {
     m_bForget = false;
     if (!m_bOwned) return;  // a file it never wrote nor read as good is not the keeper's to remove
     m_bWriting = true;
+    m_writeDue = std::chrono::steady_clock::time_point::max();  // a removal keeps nothing behind
+    const std::string path = m_strPath;
     lock.unlock();
     // A file the player made read-only stays: they meant it to.
-    const bool bRemoved = platform::IsReplaceable(m_strPath) && RemoveGameFile(m_strPath);
-    if (!bRemoved) std::fprintf(stderr, "pelumo: %s could not be removed\n", m_strPath.c_str());
+    const bool bRemoved = platform::IsReplaceable(path) && RemoveGameFile(path);
+    if (!bRemoved) std::fprintf(stderr, "pelumo: %s could not be removed\n", path.c_str());
     lock.lock();
     m_bWriting = false;
     m_bOwned = false;  // whatever is at the path from now on was put there by someone else
@@ -117,18 +141,32 @@ void CGameKeeper::Remove(std::unique_lock<std::mutex>& lock) {
 }
 
 void CGameKeeper::Write(std::unique_lock<std::mutex>& lock, const CGameState& state) {
-    const bool bOwned = m_bOwned;
     m_bWriting = true;
+    m_writeDue = m_due;
+    if (m_locate) {
+        lock.unlock();
+        std::string place = m_locate();
+        lock.lock();
+        if (place != m_strPath) {
+            // The place changed (the game's folder can no longer be written): the game goes where the
+            // player's records go now. The file left behind cannot be removed from there; a file at the new
+            // place that this keeper did not write is set aside as any other.
+            std::fprintf(stderr, "pelumo: kept in %s from now on\n", place.c_str());
+            m_strPath = std::move(place);
+            m_bOwned = false;
+        }
+    }
+    const bool bOwned = m_bOwned;
+    const std::string path = m_strPath;
     lock.unlock();
     platform::FileError error = platform::FileError::None;
-    const bool bWritten =
-        (bOwned || ClaimGameFile(m_strPath, error)) && WriteGameFile(m_strPath, m_kind, state, error);
+    const bool bWritten = (bOwned || ClaimGameFile(path, error)) && WriteGameFile(path, m_kind, state, error);
     lock.lock();
     m_bWriting = false;
     ++m_nWrites;
     if (bWritten) m_bOwned = true;
     if (!bWritten && !m_bFailed)
-        std::fprintf(stderr, "pelumo: the game could not be kept in %s\n", m_strPath.c_str());
+        std::fprintf(stderr, "pelumo: the game could not be kept in %s\n", path.c_str());
     m_bFailed = !bWritten;
     m_lastError = bWritten ? platform::FileError::None : error;
     if (bWritten) m_bFailureTold = false;

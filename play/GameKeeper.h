@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -14,7 +15,13 @@
 
 class CGameKeeper {
 public:
+    // Where the file goes; asked again before each write, so that the file follows the player's data when the
+    // place it was kept in can no longer be written.
+    using Locator = std::function<std::string()>;
+
+    // A file that stays at one path.
     CGameKeeper(std::string strPath, GameFileKind kind, std::chrono::milliseconds delay);
+    CGameKeeper(Locator locate, GameFileKind kind, std::chrono::milliseconds delay);
     ~CGameKeeper();  // writes what is still waiting
     CGameKeeper(const CGameKeeper&) = delete;
     CGameKeeper& operator=(const CGameKeeper&) = delete;
@@ -35,9 +42,15 @@ public:
     // The file at the path is refused: it is no longer this keeper's to remove or replace.
     void Disown();
 
-    const std::string& GetPath() const { return m_strPath; }
+    // Where the file is kept now: the last place written, or where the next write goes before the first.
+    std::string GetPath() const;
     // Whether the last write failed; the state is written again with the next one.
     bool HasFailed() const;
+    // The reason of the last write when it failed, told or not.
+    std::optional<platform::FileError> GetFailure() const;
+    // The file is behind the game: the last write failed, or a state waits (or is being written) for longer
+    // than `lateness` past its time, as when the disk is slow.
+    bool IsBehind(std::chrono::milliseconds lateness) const;
     // The reason of a failed write that nobody has been told of yet: true once for each run of failures
     // (a write that succeeds ends the run), so the player hears of it once, not at every try.
     bool TakeUntoldFailure(platform::FileError& error);
@@ -53,7 +66,8 @@ private:
     // Removes the file as Forget asked; the caller holds m_lock, which it gives up meanwhile.
     void Remove(std::unique_lock<std::mutex>& lock);
 
-    const std::string m_strPath;
+    const Locator m_locate;  // empty: the file stays at m_strPath
+    std::string m_strPath;   // where the file is kept; guarded by m_lock
     const GameFileKind m_kind;
     const std::chrono::milliseconds m_delay;
 
@@ -61,9 +75,10 @@ private:
     std::condition_variable m_changed;
     std::optional<CGameState> m_pending;
     std::chrono::steady_clock::time_point m_due;
-    bool m_bWriting = false;  // a write or a removal is under way, without the lock
-    bool m_bForget = false;   // a removal waits; it goes before any state kept after it
-    bool m_bOwned = false;    // the file at the path is this keeper's to replace and remove
+    std::chrono::steady_clock::time_point m_writeDue;  // when the state being written was due
+    bool m_bWriting = false;                           // a write or a removal is under way, without the lock
+    bool m_bForget = false;  // a removal waits; it goes before any state kept after it
+    bool m_bOwned = false;   // the file at the path is this keeper's to replace and remove
     bool m_bFailed = false;
     bool m_bFailureTold = false;
     platform::FileError m_lastError = platform::FileError::None;

@@ -200,6 +200,13 @@ public:
     void KeepNow();
     // The program ends: the running game and the unsaved board are in their files when this returns.
     void KeepForExit();
+    // The player asked to leave: the running game and the unsaved board are written now, on this thread, and
+    // what could not be written is answered (the game first), so that the player hears of it and may stay.
+    // Both go on being kept either way.
+    std::optional<CKeepFailure> KeepBeforeExit();
+    // The running game's or the unsaved board's file is behind: its last write failed, or a write waits for
+    // the disk for over a second past its time. The window shows a sign meanwhile.
+    bool IsKeptFileBehind();
     // The player threw the unsaved board away (はい to the question about unsaved changes).
     void DiscardEdits();
     // Whether a kept game can go back on the stage the bank now holds: its givens are the stage's digits

@@ -126,10 +126,11 @@ bool CMidEnd::RestoreGame(const CGameState& state) {
 }
 
 void CMidEnd::OpenKeepers(std::chrono::milliseconds delay) {
-    m_pOwnGameKeeper =
-        std::make_unique<CGameKeeper>(GameFilePath(GameFileKind::Game), GameFileKind::Game, delay);
-    m_pOwnDraftKeeper =
-        std::make_unique<CGameKeeper>(GameFilePath(GameFileKind::Draft), GameFileKind::Draft, delay);
+    // Each write asks again where the file goes: where "Setting.ini" goes now.
+    m_pOwnGameKeeper = std::make_unique<CGameKeeper>(
+        CGameKeeper::Locator([] { return PlaceGameFile(GameFileKind::Game); }), GameFileKind::Game, delay);
+    m_pOwnDraftKeeper = std::make_unique<CGameKeeper>(
+        CGameKeeper::Locator([] { return PlaceGameFile(GameFileKind::Draft); }), GameFileKind::Draft, delay);
     SetKeepers(m_pOwnGameKeeper.get(), m_pOwnDraftKeeper.get());
 }
 
@@ -269,6 +270,36 @@ void CMidEnd::KeepForExit() {
     KeepDraft(false);
     if (m_pGameKeeper != nullptr) m_pGameKeeper->Flush();
     if (m_pDraftKeeper != nullptr) m_pDraftKeeper->Flush();
+}
+
+std::optional<CKeepFailure> CMidEnd::KeepBeforeExit() {
+    KeepGame(true);
+    KeepDraft(true);
+    bool bGame = false;
+    {
+        std::lock_guard<std::mutex> lock(m_keepLock);
+        bGame = m_bKeepingGame && !m_bCompleted.load();
+    }
+    const std::pair<CGameKeeper*, bool> kept[] = {{m_pGameKeeper, bGame}, {m_pDraftKeeper, m_bUnsavedEdits}};
+    for (const auto& [keeper, bKept] : kept) {
+        if (keeper == nullptr || !bKept) continue;
+        keeper->Flush();
+        if (const std::optional<platform::FileError> error = keeper->GetFailure())
+            return CKeepFailure{keeper->GetPath(), *error};
+    }
+    return std::nullopt;
+}
+
+bool CMidEnd::IsKeptFileBehind() {
+    // A write normally takes milliseconds; a second past its time is a disk that does not answer.
+    constexpr std::chrono::milliseconds kLateness{1000};
+    bool bGame = false;
+    {
+        std::lock_guard<std::mutex> lock(m_keepLock);
+        bGame = m_bKeepingGame && !m_bCompleted.load();
+    }
+    return (bGame && m_pGameKeeper != nullptr && m_pGameKeeper->IsBehind(kLateness)) ||
+           (m_bUnsavedEdits && m_pDraftKeeper != nullptr && m_pDraftKeeper->IsBehind(kLateness));
 }
 
 void CMidEnd::DiscardEdits() {

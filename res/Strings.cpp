@@ -37,6 +37,11 @@ std::string FormatResourceString(unsigned id, const std::vector<int>& numbers, c
                (strPath.empty() ? FileErrorText(nError) : FileFailureText(strPath, nError)) +
                "\n終了するときにもう一度保存します。";
     }
+    if (id == IDS_RECORD_KEPT_ASIDE) {
+        return "記録をいま保存できませんでした。\n" +
+               FileErrorText(static_cast<platform::FileError>(number(0))) +
+               "\n記録は次のファイルに残し、次に保存するときに書き込みます。\n" + strPath;
+    }
     return LoadResourceString(id);
 }
 

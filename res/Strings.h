@@ -16,6 +16,9 @@ constexpr unsigned IDS_NEW_RECORD = 202;  // numbers: the level as shown (1..5),
 // After them, when the new best time could not be saved: number: the platform::FileError of the save; path:
 // the records file.
 constexpr unsigned IDS_RECORD_NOT_SAVED = 203;
+// In its place when another copy held the records file and the time went to this copy's own file meanwhile:
+// number: the platform::FileError; path: that file.
+constexpr unsigned IDS_RECORD_KEPT_ASIDE = 205;
 // The editor's verdicts on a puzzle.
 constexpr unsigned IDS_REPEATED_DIGITS = 211;
 constexpr unsigned IDS_NO_SOLUTION = 212;

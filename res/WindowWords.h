@@ -16,6 +16,9 @@ inline constexpr const char* kAskRestart = "最初からやり直しますか?";
 inline constexpr const char* kAskResumeLead = "前回のゲームが残っています（";
 inline constexpr const char* kAskResumeTail = "）。続きをしますか?";
 inline constexpr const char* kAskResumeDraft = "保存していない作りかけの盤面があります。続きを作りますか?";
+// After the lead-in, the file and the reason of a keep that failed: leaving now loses what was not kept.
+inline constexpr const char* kAskExitUnkept =
+    "いま終了すると、ここまでの続きは次に起動したときに戻りません。終了しますか?";
 
 // Boxes: a lead-in, then the file and the reason.
 inline constexpr const char* kGameRunning = "ゲーム中です";
@@ -67,5 +70,9 @@ inline constexpr const char* kPencilOn = "メモ入力 ON";
 inline constexpr const char* kPencilOff = "メモ入力 OFF";
 inline constexpr const char* kRecordsClassic = "ハイスコア";
 inline constexpr const char* kRecordsUnique = "解が一つの問題";
+// The sign beside the board while the kept game is behind, and what a screen reader says of it.
+inline constexpr const char* kKeptBehind = "続きを保存できていません";
+inline constexpr const char* kKeptBehindSpoken =
+    "続きのための保存が遅れているか、できていません。このまま遊べます。保存できるまで試し続けます。";
 
 }  // namespace words

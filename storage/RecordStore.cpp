@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "storage/ProfileFile.h"
+#include "storage/RecordsAside.h"
 #include "storage/TextNumber.h"
 
 CRecordStore g_records;
@@ -59,6 +60,8 @@ void CRecordStore::SetDefaults() {
     for (auto& bests : m_nBest)
         for (std::atomic<int>& best : bests) best.store(0, std::memory_order_relaxed);
     m_nPlayNum = 1;
+    m_bUnsaved.store(false);
+    m_bAsideTold.store(false);
 }
 
 std::string CRecordStore::GetFilePath() const {
@@ -99,12 +102,63 @@ bool CRecordStore::Load() {
                 }
         }
     }
+    // Times another copy (or this one, before a kill) could not save are the player's too; the next save
+    // brings them to the file and removes what it merged.
+    if (TakeAsideTimes(ReadAsideRecords(SettingsFilePath()))) m_bUnsaved.store(true);
     return true;
+}
+
+bool CRecordStore::TakeAsideTimes(const std::vector<SAsideFile>& files) {
+    for (const SAsideFile& aside : files)
+        for (int nKind = 0; nKind < kKinds; ++nKind)
+            for (int n = 0; n < 5; ++n) {
+                std::atomic<int>& best = m_nBest[nKind][n];
+                int now = best.load(std::memory_order_relaxed);
+                while (!best.compare_exchange_weak(now, BetterBest(now, aside.times.best[nKind][n]))) {
+                }
+            }
+    return !files.empty();
 }
 
 bool CRecordStore::Save(const std::function<bool()>& giveUp) {
     std::lock_guard<std::mutex> lock(m_fileLock);
-    return UpdateSettingsFile([this](CProfileFile& file) { return MergeWith(file); }, m_failure, giveUp);
+    const bool bUnsaved = m_bUnsaved.exchange(false);  // a time stored from now on is for the next save
+    std::vector<SAsideFile> aside;
+    const bool bSaved = UpdateSettingsFile(
+        [this, &aside](CProfileFile& file) {
+            // Read under the lock: what a copy keeps aside from now on is for the next save.
+            aside = ReadAsideRecords(file.GetPath());
+            TakeAsideTimes(aside);
+            return MergeWith(file);
+        },
+        m_failure, giveUp);
+    if (bSaved) {
+        RemoveMergedAsideRecords(aside);
+        m_strAside.clear();
+        return true;
+    }
+    if (bUnsaved) m_bUnsaved.store(true);
+    // Another copy holds the file, perhaps stopped for good: what this copy could not save goes into a file
+    // of its own, so that neither a kill of this copy nor one of the other loses it.
+    m_strAside.clear();
+    if (m_bUnsaved.load() && m_failure.nError == platform::FileError::Busy) {
+        SAsideTimes times;
+        for (int nKind = 0; nKind < kKinds; ++nKind)
+            for (int n = 0; n < 5; ++n)
+                times.best[nKind][n] = m_nBest[nKind][n].load(std::memory_order_relaxed);
+        if (KeepRecordsAside(m_failure.strPath, times)) m_strAside = AsideRecordsPath(m_failure.strPath);
+    }
+    return false;
+}
+
+bool CRecordStore::IsKeptAside() const {
+    std::lock_guard<std::mutex> lock(m_fileLock);
+    return !m_strAside.empty();
+}
+
+std::string CRecordStore::GetAsidePath() const {
+    std::lock_guard<std::mutex> lock(m_fileLock);
+    return m_strAside;
 }
 
 // The file's order for a new file: "Score" with Score1..5 then Time1..5, "Data", then "UniqueScore".
@@ -138,6 +192,8 @@ int CRecordStore::GetBestOf(int nKind, int nLevel) const {
 bool CRecordStore::SetBestOf(int nKind, int nLevel, int nSeconds, const std::function<bool()>& giveUp) {
     assert(nLevel >= 0 && nLevel < 5);
     m_nBest[nKind == 1 ? 1 : 0][nLevel].store(nSeconds, std::memory_order_relaxed);
+    m_bUnsaved.store(true);
+    m_bAsideTold.store(false);  // news the player has not heard
     // A crash, a lost display or a signal later in the session can no longer lose this time. A save that
     // fails keeps the time in memory for the next one.
     return !m_bSaveAtOnce.load() || Save(giveUp);

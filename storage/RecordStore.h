@@ -5,10 +5,12 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "storage/SettingsFile.h"
 
 class CProfileFile;
+struct SAsideFile;
 
 class CRecordStore {
 public:
@@ -52,18 +54,35 @@ public:
     // The file and the reason of the last Load or Save that failed.
     SFileFailure GetLastFailure() const;
 
+    // A best time stored since the last save that succeeded, or one found kept aside by Load: the next save
+    // has something to bring to the file.
+    bool HasUnsaved() const { return m_bUnsaved.load(); }
+    // The last save failed because another copy held the lock, and the times it could not save are kept
+    // aside in this copy's own file (GetAsidePath) until a save of any copy merges them.
+    bool IsKeptAside() const;
+    std::string GetAsidePath() const;
+    // Whether the player has been told of the times kept aside; a new best time is news again.
+    void SetAsideTold() { m_bAsideTold.store(true); }
+    bool IsAsideTold() const { return m_bAsideTold.load(); }
+
 private:
     static constexpr int kKinds = 2;
 
     bool MergeWith(CProfileFile& file);
+    // The times of the files kept aside by any copy, the better one of each level kept in memory. Answers
+    // whether one was found.
+    bool TakeAsideTimes(const std::vector<SAsideFile>& files);
 
     std::atomic<int> m_nBest[kKinds][5];  // whole seconds by kind and level; the game thread writes them
     double m_dTime[5];
     int m_nPlayNum;
 
     std::atomic<bool> m_bSaveAtOnce{false};
+    std::atomic<bool> m_bUnsaved{false};
+    std::atomic<bool> m_bAsideTold{false};
     mutable std::mutex m_fileLock;  // one load or save of this store at a time; guards the rest below
     SFileFailure m_failure;
+    std::string m_strAside;  // this copy's file of times kept aside, while it holds what failed to be saved
 };
 
 // The rule of best times: 0 is no record, and a time replaces another that is 0 or strictly greater.

@@ -11,7 +11,9 @@
 #include <cstdio>
 
 #include "platform/FileReplace.h"
+#include "platform/ModulePath.h"
 #include "platform/ProfileApi.h"
+#include "storage/ProfileFile.h"
 #include "storage/SettingsFile.h"
 
 namespace {
@@ -236,6 +238,14 @@ std::string GameFilePath(GameFileKind kind) {
     const std::string settings = SettingsFilePath();
     const std::string folder = settings.substr(0, settings.rfind('/') + 1);
     return folder + (kind == GameFileKind::Game ? "SavedGame.ini" : "Draft.ini");
+}
+
+std::string PlaceGameFile(GameFileKind kind) {
+    const std::string path = GameFilePath(kind);
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
+    // Beside the executable nothing is made; a failure here is the write's to tell.
+    if (!folder.empty() && folder != GetModuleDirectory()) platform::CreateDirectories(folder);
+    return path;
 }
 
 std::string FormatGameFile(GameFileKind kind, const CGameState& state) {

@@ -49,6 +49,10 @@ enum class GameFileKind { Game, Draft };
 // "SavedGame.ini" and "Draft.ini", in the folder of the records file: beside the executable where the player
 // may write there, else in the player's data folder.
 std::string GameFilePath(GameFileKind kind);
+// GameFilePath now, with the player's data folder made (private to the player) when the file goes there and
+// the folder is not there yet: where a keeper writes next. Asked before each write, so that a game whose
+// folder became read-only during play follows "Setting.ini" to the data folder, where the next start looks.
+std::string PlaceGameFile(GameFileKind kind);
 
 std::string FormatGameFile(GameFileKind kind, const CGameState& state);
 // false when the text is no such file, or holds a value out of range or cells that disagree.

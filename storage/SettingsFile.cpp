@@ -51,8 +51,10 @@ std::string OtherSettingsFilePath() {
 
 bool ReadSettingsFile(const std::function<void(CProfileFile&)>& read, SFileFailure& failure) {
     std::string path = SettingsFilePath();
-    if (path != BesideExecutable() && HoldsNothing(path) && !BesideExecutable().empty())
-        path = BesideExecutable();
+    // The shipped file only when there is one: a folder named by a path too long to open gives no file to
+    // read, which is no failure.
+    const std::string beside = BesideExecutable();
+    if (path != beside && HoldsNothing(path) && !beside.empty() && !HoldsNothing(beside)) path = beside;
     if (path.empty()) return Failed(failure, path, platform::FileError::Missing);
     CProfileFile file(path);
     if (file.Snapshot() < 0) return Failed(failure, path, file.GetLastError());

@@ -89,6 +89,7 @@ CMainDlg::CMainDlg(QWidget* pParent) : CDialog(IDD_MAIN, pParent) {
     connect(&m_timer1, &QTimer::timeout, this, [this] { OnTimer(1); });
     qApp->installEventFilter(this);
     SetUpMainDlgAccessibility(this);
+    CreateKeptSign();
 }
 
 CMainDlg::~CMainDlg() {
@@ -140,6 +141,7 @@ void CMainDlg::DoDataExchange(bool bSaveAndValidate) {
 void CMainDlg::OnTimer(unsigned nIDEvent) {
     if (nIDEvent == 0) {
         m_midEnd.OnTick();
+        UpdateKeptSign();
         TellKeepFailure();
         UpdateControls();
         ShowElapsedTime();
@@ -224,6 +226,8 @@ void CMainDlg::OnTitleCreate() {
 }
 
 void CMainDlg::OnTitleExit() {
+    bool bAsked = false;
+    if (!ConfirmUnkeptExit(bAsked)) return;
     CDialog::OnOK();
 }
 

@@ -22,6 +22,7 @@
 
 class CNumberPad;
 class CHelpDlg;
+class QLabel;
 
 class CMainDlg : public CDialog, public CWnd {
     Q_OBJECT
@@ -70,6 +71,8 @@ public:
     CRect GetHintRect() const;
     CNumberPad* GetNumberPad() const { return m_pPad; }
     CHelpDlg* GetHelp() const { return m_pHelp; }
+    // The sign that the kept game is behind its file; shown only then.
+    QLabel* GetKeptSign() const { return m_pKeptSign; }
     void ShowHelp();
     void SetPaused(bool bPaused);
     // The game kept from an earlier run: offered at start (with a question) and by the context menu
@@ -112,6 +115,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* pWatched, QEvent* event) override;
@@ -208,6 +212,14 @@ private:
     void OfferDraft();
     // A kept game or board that could not be written, told once for each run of failures.
     void TellKeepFailure();
+    // The player asked to leave: a game or board that cannot be kept now is said, and the player may stay
+    // (false). Stands in front of the exit question it replaces.
+    bool ConfirmUnkeptExit(bool& bAsked);
+    // The sign shown while the kept game is behind its file, in a corner that holds nothing else.
+    QLabel* m_pKeptSign = nullptr;
+    void CreateKeptSign();
+    void UpdateKeptSign();
+    void PlaceKeptSign();
     // A kept file that cannot be used goes aside, and the player is told what it was, why, and where it went.
     void RefuseKeptFile(const std::string& strPath, const std::string& strWhat, const std::string& strWhy);
 

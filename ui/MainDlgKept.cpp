@@ -1,5 +1,9 @@
 // Games and boards kept between runs of the program: the unfinished game offered at start and by the menu,
-// the editor's unsaved board offered in create mode, and kept files that cannot be used set aside.
+// the editor's unsaved board offered in create mode, kept files that cannot be used set aside, and what the
+// player is told while the kept game is behind its file.
+#include <QLabel>
+#include <QResizeEvent>
+
 #include "res/Strings.h"
 #include "res/WindowWords.h"
 #include "ui/MainDlg.h"
@@ -32,6 +36,52 @@ void CMainDlg::TellKeepFailure() {
     prompts::MessageBox(this, std::string(words::kKeepFailedLead) + "\n" +
                                   FileFailureText(failure->strPath, failure->error) + "\n" +
                                   words::kKeepFailedTail);
+}
+
+bool CMainDlg::ConfirmUnkeptExit(bool& bAsked) {
+    const CClockHold hold(*this);  // a game behind the title screen waits too
+    bAsked = false;
+    const std::optional<CKeepFailure> unkept = m_midEnd.KeepBeforeExit();
+    UpdateKeptSign();
+    if (!unkept) return true;
+    bAsked = true;
+    return prompts::AskYesNo(this, std::string(words::kKeepFailedLead) + "\n" +
+                                       FileFailureText(unkept->strPath, unkept->error) + "\n" +
+                                       words::kAskExitUnkept);
+}
+
+void CMainDlg::CreateKeptSign() {
+    m_pKeptSign = new QLabel(QString::fromUtf8(words::kKeptBehind), this);
+    m_pKeptSign->setObjectName(QStringLiteral("keptSign"));
+    m_pKeptSign->setAccessibleName(QString::fromUtf8(words::kKeptBehind));
+    m_pKeptSign->setAccessibleDescription(QString::fromUtf8(words::kKeptBehindSpoken));
+    m_pKeptSign->setToolTip(QString::fromUtf8(words::kKeptBehindSpoken));
+    m_pKeptSign->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette palette = m_pKeptSign->palette();
+    palette.setColor(QPalette::WindowText, QColor(0xB0, 0x30, 0x00));  // a dark orange: seen, not alarming
+    m_pKeptSign->setPalette(palette);
+    m_pKeptSign->hide();
+    PlaceKeptSign();
+}
+
+void CMainDlg::PlaceKeptSign() {
+    if (m_pKeptSign == nullptr) return;
+    // Right of 止める's row and above 終了, below the best times: free in every mode, on no text of the
+    // window.
+    m_pKeptSign->setGeometry(GetTemplateTransform().mapRect(MapDialogRect(222, 229, 128, 13)));
+    QFont font = this->font();
+    font.setPointSizeF(font.pointSizeF() * 0.9);
+    m_pKeptSign->setFont(font);
+}
+
+void CMainDlg::resizeEvent(QResizeEvent* event) {
+    CDialog::resizeEvent(event);
+    PlaceKeptSign();
+}
+
+void CMainDlg::UpdateKeptSign() {
+    const bool bBehind = m_midEnd.IsKeptFileBehind();
+    if (bBehind == m_pKeptSign->isHidden()) m_pKeptSign->setVisible(bBehind);
 }
 
 void CMainDlg::OfferSavedGame(bool bAsk) {

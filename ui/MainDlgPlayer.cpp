@@ -110,6 +110,13 @@ void CMainDlg::DismissHint() {
 
 bool CMainDlg::ConfirmExit() {
     const CClockHold hold(*this);
+    bool bAsked = false;
+    if (!ConfirmUnkeptExit(bAsked)) return false;
+    if (bAsked) {
+        // The player chose to leave what could not be kept; the usual question would only ask it again.
+        if (m_midEnd.GetExitQuestion() == ExitQuestion::UnsavedEdits) m_midEnd.DiscardEdits();
+        return true;
+    }
     switch (m_midEnd.GetExitQuestion()) {
         case ExitQuestion::GameRunning:
             return prompts::AskYesNo(this, words::kAskExitGame);

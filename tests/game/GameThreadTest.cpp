@@ -1,6 +1,7 @@
 // The game thread against a fake owner and clock: dealing, checking, completion, records, stops, teardown.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <set>
@@ -12,6 +13,7 @@
 #include "storage/RecordStore.h"
 #include "support/FakeOwner.h"
 #include "support/FakeTime.h"
+#include "support/LockHolder.h"
 #include "support/Waits.h"
 
 namespace {
@@ -302,6 +304,30 @@ TEST_F(GameThreadTest, FailedSaveOfANewRecordIsToldAtOnce) {
                                             "/Setting.ini\nファイルまたはフォルダーが見"
                                             "つかりません。\n終了するときにもう一度保存します。"}));
     EXPECT_EQ(g_records.GetBest(2), 41);
+}
+
+// Another copy stopped while it holds the records file: the new best time goes into this copy's own file, and
+// the box says where, once; the exit does not tell it again.
+TEST_F(GameThreadTest, ARecordTheLockKeptOutIsKeptAsideAndToldOnce) {
+    TempDir dir;
+    platform::SetExecutableDirectoryForTesting(dir.Path());
+    CLockHolder otherCopy([&] { return (new platform::CFileLock(dir.File("Setting.ini")))->IsLocked(); },
+                          true);
+    ASSERT_TRUE(otherCopy.IsHolding());
+    g_records.SetSaveAtOnce(true);
+    CompleteAfter(41'999);  // the save waits for the lock as long as it may
+    g_records.SetSaveAtOnce(false);
+    platform::SetExecutableDirectoryForTesting("");
+    const std::string aside = dir.File("UnsavedRecords-" + std::to_string(::getpid()) + ".ini");
+    EXPECT_EQ(m_owner.Texts(),
+              (std::vector<std::string>{"完成です。おめでとうございます",
+                                        "記録をいま保存できませんでした。\n"
+                                        "ほかのゲームがファイルを使用中です。\n"
+                                        "記録は次のファイルに残し、次に保存するときに書き込みます。\n" +
+                                            aside}));
+    EXPECT_TRUE(g_records.IsKeptAside());
+    EXPECT_TRUE(g_records.IsAsideTold());
+    EXPECT_NE(ReadText(aside).find("[Score]\nScore3=41\n"), std::string::npos);
 }
 
 // 止める while the record's save waits for another copy's lock: the save gives up at once, and the time is

@@ -44,6 +44,7 @@ struct PlantedFile {
     KeptRead expected;  // what the read finds
     bool bMovedAside;   // where the planted file ends: beside as .refused, or in place
     bool bNewGameKept;  // whether the new game reaches the path
+    GameFileKind kind = GameFileKind::Game;  // a draft: read in create mode, forgotten by 新規
 };
 
 void PrintTo(const PlantedFile& row, std::ostream* os) {
@@ -56,21 +57,22 @@ class KeptFileKinds : public PlayFixture, public ::testing::WithParamInterface<P
 // new game: its Forget and its keep must leave the planted file whole, beside the path or at it.
 TEST_P(KeptFileKinds, IsSetAsideOrLeftNeverRemovedNorWrittenOver) {
     const PlantedFile& row = GetParam();
-    const std::string path = m_dir.File("SavedGame.ini");
+    const bool bDraft = row.kind == GameFileKind::Draft;
+    const std::string path = m_dir.File(bDraft ? "Draft.ini" : "SavedGame.ini");
     row.plant(path);
     const std::string before = Describe(path);
-    CGameKeeper keeper(path, GameFileKind::Game, std::chrono::hours(1));
-    m_play.SetKeepers(&keeper, nullptr);
+    CGameKeeper keeper(path, row.kind, std::chrono::hours(1));
+    m_play.SetKeepers(bDraft ? nullptr : &keeper, bDraft ? &keeper : nullptr);
     if (row.bRead) {
-        const CKeptFile kept = m_play.ReadKeptGame();
+        const CKeptFile kept = bDraft ? m_play.ReadDraft() : m_play.ReadKeptGame();
         EXPECT_EQ(kept.read, row.expected);
         if (kept.read == KeptRead::Refused || kept.read == KeptRead::Unplayable) {
             EXPECT_EQ(m_play.SetKeptFileAside(path), path + ".refused");
         }
     }
-    keeper.Forget();  // 始める
+    keeper.Forget();  // 始める, or 新規 in create mode
     keeper.Flush();
-    keeper.Keep(GameWithDigit(3), true);  // the new game's first change
+    keeper.Keep(GameWithDigit(3), true);  // the new game's (or board's) first change
     keeper.Flush();
 
     EXPECT_EQ(Describe(row.bMovedAside ? path + ".refused" : path), before);
@@ -78,7 +80,7 @@ TEST_P(KeptFileKinds, IsSetAsideOrLeftNeverRemovedNorWrittenOver) {
     if (row.bNewGameKept) {
         CGameState state;
         platform::FileError error = platform::FileError::None;
-        EXPECT_EQ(ReadGameFile(path, GameFileKind::Game, state, error), GameFileRead::Ok);
+        EXPECT_EQ(ReadGameFile(path, row.kind, state, error), GameFileRead::Ok);
         EXPECT_EQ(state, GameWithDigit(3));
     }
 }
@@ -139,7 +141,18 @@ INSTANTIATE_TEST_SUITE_P(
                         state.givens[0] = state.givens[1] = 5;
                         ASSERT_TRUE(WriteGameFile(p, GameFileKind::Game, state, error));
                     },
-                    true, KeptRead::Unplayable, true, true}),
+                    true, KeptRead::Unplayable, true, true},
+        // The editor's board: the first edit never writes over a file it did not write, nor does 新規
+        // remove one.
+        PlantedFile{"DraftTooLargeUnread",
+                    [](const std::string& p) { WriteText(p, std::string(2 << 20, 'x')); }, false,
+                    KeptRead::None, true, true, GameFileKind::Draft},
+        PlantedFile{"DraftFifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, true,
+                    KeptRead::Refused, true, true, GameFileKind::Draft},
+        PlantedFile{"DraftDevice", [](const std::string& p) { fs::create_symlink("/dev/null", p); }, true,
+                    KeptRead::Refused, true, true, GameFileKind::Draft},
+        PlantedFile{"DraftFolder", [](const std::string& p) { fs::create_directory(p); }, true,
+                    KeptRead::Refused, true, true, GameFileKind::Draft}),
     [](const ::testing::TestParamInfo<PlantedFile>& info) { return std::string(info.param.name); });
 
 // A good game the window read is the keeper's: the new game's Forget removes it, as the player chose.

@@ -133,4 +133,17 @@ TEST_F(SettingsSharingTest, ACopyThatNeverChangedTheOptionsDoesNotRevertThem) {
     EXPECT_EQ(m_store.GetBest(2), 77);
 }
 
+// An executable deeper than the system can name by one path: its folder cannot be written by that name, so
+// the first start reads no file beside it (no failure) and the records go to the player's data folder.
+TEST_F(SettingsSharingTest, AFolderTooLongToNameKeepsTheRecordsInTheDataFolder) {
+    std::string deep = m_dir.Path();
+    while (deep.size() <= 4200) deep += "/" + std::string(200, 'd');
+    platform::SetExecutableDirectoryForTesting(deep);
+    EXPECT_EQ(SettingsFilePath(), m_dir.File("own/pelumo/Setting.ini"));
+    ASSERT_TRUE(m_store.Load()) << static_cast<int>(m_store.GetLastFailure().nError);
+    m_store.SetBest(1, 42);
+    ASSERT_TRUE(m_store.Save());
+    EXPECT_NE(ReadText(m_dir.File("own/pelumo/Setting.ini")).find("Score2=42\n"), std::string::npos);
+}
+
 }  // namespace

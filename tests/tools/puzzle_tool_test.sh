@@ -83,15 +83,18 @@ for args in "--help extra" "--version" "count extra" "solve -v" "grade 1" "deal 
     [ "$status" -eq 2 ] || fail "$args: exit status $status, not 2"
     grep -q '^usage:' "$err" || fail "$args: no usage:"
 done
-# a program whose path is longer than 4 KiB cannot name its folder: it reads no stage of the working folder.
+# a program whose path is longer than 4 KiB (more than the kernel names) still names its folder: a stage file
+# there is named whole (opening it by a name that long fails), and no stage of the working folder is read.
 mkdir "$dir/deep" && cd "$dir/deep" || fail "no deep folder"
 long=$(printf '%0200d' 0)
 for i in $(seq 22); do mkdir "$long" && cd -P "$long" || fail "cannot make the deep folder"; done
 cp "$tool" ./pelumo_puzzle && mkdir data && cp "$(dirname "$tool")/data/stage1.ini" data/ || fail "cannot copy"
+here=$(pwd -P)
+[ "${#here}" -gt 4096 ] || fail "the deep folder is only ${#here} bytes"
 ./pelumo_puzzle deal 1 5 7 >/dev/null 2>"$err"
 status=$?
 [ "$status" -eq 2 ] || fail "deep program: exit status $status, not 2"
-grep -q "program's folder" "$err" || fail "deep program: standard error:"
+grep -qF "$here/data/stage1.ini" "$err" || fail "deep program: the stage file is not named whole:"
 ./pelumo_puzzle deal --data data 1 5 7 >/dev/null 2>"$err" || fail "deep program with --data failed"
 cd / || exit 1
 

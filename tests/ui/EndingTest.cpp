@@ -1,5 +1,5 @@
-// How the whole program ends: a termination signal in every modal state, and an exit that another process's
-// lock on the settings file cannot hold up for long.
+// How the whole program ends: a termination signal in every modal state, an exit that another process's
+// lock on the settings file cannot hold up for long, and a record that lock kept out told only once.
 #include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -278,6 +278,43 @@ TEST_F(EndingTest, ALockHeldByAnotherCopyNeverHoldsUpTheWindowAndTheExitWaitsOnc
             EXPECT_EQ(saved, "[Score]\nScore4=77\n") << c.name;
         }
     }
+}
+
+// A new best time made while another copy is stopped holding the records file: it goes to this copy's own
+// file, the player is told once where, and the exit, which cannot save either, says nothing more of it.
+TEST_F(EndingTest, ARecordKeptAsideIsToldOnceNotAgainAtExit) {
+    const std::string settings = m_dir.File("Setting.ini");
+    WriteText(settings, "[Score]\nScore4=77\n");
+    m_messages.clear();
+    prompts::SetMessageHook([this](QWidget*, const std::string& text) { m_messages.push_back(text); });
+    CLockHolder otherCopy([&] { return (new platform::CFileLock(settings))->IsLocked(); }, true);
+    ASSERT_TRUE(otherCopy.IsHolding());
+    AnswerModals([&](QDialog& dialog) {
+        auto& dlg = static_cast<CMainDlg&>(dialog);
+        StartGame(dlg);
+        m_clock.Set(12'000);
+        dlg.OnTimer(0);  // the window reads the clock: the time judged at the end
+        for (int cell = 0; cell < 81; ++cell) {
+            if (dlg.m_midEnd.GetView().cells[cell].bGiven) continue;
+            dlg.m_midEnd.MoveCursorTo(cell % 9, cell / 9);
+            Type(dlg, static_cast<Qt::Key>(Qt::Key_0 + dlg.m_stageBank[0].GetDigit(cell % 9, cell / 9)));
+        }
+        // The record's save waits for the lock as long as it may, then the boxes come.
+        EXPECT_TRUE(ServeUntil([&] { return m_messages.size() >= 2; }));
+        QTest::mouseClick(dlg.GetDlgItem(IDOK), Qt::LeftButton);
+        QTest::mouseClick(dlg.GetDlgItem(IDC_TITLE_EXIT), Qt::LeftButton);
+    });
+    CPuzzleApp app;
+    EXPECT_EQ(app.InitInstance(), 0);
+    const std::string aside = m_dir.File("UnsavedRecords-" + std::to_string(::getpid()) + ".ini");
+    EXPECT_EQ(m_messages,
+              (std::vector<std::string>{"完成です。おめでとうございます",
+                                        "記録をいま保存できませんでした。\n"
+                                        "ほかのゲームがファイルを使用中です。\n"
+                                        "記録は次のファイルに残し、次に保存するときに書き込みます。\n" +
+                                            aside}));
+    EXPECT_EQ(ReadText(settings), "[Score]\nScore4=77\n");
+    EXPECT_NE(ReadText(aside).find("[Score]\nScore1=12\n"), std::string::npos) << ReadText(aside);
 }
 
 }  // namespace

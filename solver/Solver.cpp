@@ -4,7 +4,8 @@
 // band and each stack, and on long counts tests Hall's condition for small sets of digits in each unit. It
 // branches on a cell with two candidates (the one in the fullest units), else on a digit with two places in
 // a row, else on the cell with the fewest candidates; a count that runs long starts again choosing among all
-// cells with two candidates and all digits with two places in a unit.
+// cells with two candidates and all digits with two places in a unit, and again with a budget twice as large
+// each time it runs out, ties broken by a different draw on each pass.
 #include "solver/Solver.h"
 
 #include <bit>
@@ -30,6 +31,40 @@ constexpr long kSubsetsAfter = 32;
 // branches to under a hundred.
 constexpr long kPairsAfter = 256;
 
+// A sparse board with many solutions can still lead any fixed choice into a subtree without one that the
+// pruning does not see through, tens of thousands of branches deep, while a slightly different choice finds
+// two solutions at once. So each pass after the first has a budget too, twice the one before, and breaks the
+// ties of the choice among pairs by a draw of its own: a count spends at most about twice what its last pass
+// needs, and a board that one choice makes hard is rarely hard for the next.
+constexpr long kPassGrowth = 2;
+
+// The solutions a count has met, kept across its passes, so that one found before a restart is not counted
+// again after it: a count to two may find one solution in a pass and the other in the next. Counts to more
+// than kKept (none in the game) keep only the first, and the pass that finishes counts them all.
+class Seen {
+public:
+    static constexpr int kKept = 2;
+
+    explicit Seen(int nLimit) : m_bKeepAll(nLimit <= kKept) {}
+
+    // False when the solution was met before.
+    bool Add(const Grid& solution) {
+        for (int i = 0; i < m_nKept; ++i)
+            if (m_grids[i] == solution) return false;
+        if (m_nKept == 0 || m_bKeepAll) m_grids[m_nKept++] = solution;
+        return true;
+    }
+    // The solutions met in all passes; only counts to at most kKept know it.
+    int Count() const { return m_nKept; }
+    bool KeepsAll() const { return m_bKeepAll; }
+    const Grid* First() const { return m_nKept > 0 ? &m_grids[0] : nullptr; }
+
+private:
+    bool m_bKeepAll;
+    int m_nKept = 0;
+    Grid m_grids[kKept] = {};
+};
+
 using bands::Board;
 using bands::Columns;
 using bands::kBand;
@@ -43,16 +78,19 @@ bool AllPlaced(const Board& s) {
 
 class Search {
 public:
-    // bPairs: branch on the best pair from the start; without it, give up after kPairsAfter branches
-    // (Restart()). nSpent: the branches an earlier pass took, counted against nMaxBranches.
-    Search(int nLimit, Grid* pFirst, const std::atomic<bool>* pStop, long nMaxBranches, bool bPairs,
-           long nSpent)
+    // bPairs: branch on the best pair, its ties broken by draws from seed (none with 0); without it, the
+    // quick choice. nSpent: the branches earlier passes took, counted against nMaxBranches. nBudget: the
+    // branches this pass may take before it gives up (Restart()), -1 for no end.
+    Search(int nLimit, Seen& seen, const std::atomic<bool>* pStop, long nMaxBranches, bool bPairs,
+           std::uint32_t seed, long nSpent, long nBudget)
         : m_nLimit(nLimit),
-          m_pFirst(pFirst),
+          m_seen(seen),
           m_pStop(pStop),
           m_nMaxBranches(nMaxBranches),
           m_bPairs(bPairs),
-          m_nNodes(nSpent) {}
+          m_seed(seed),
+          m_nNodes(nSpent),
+          m_nPassEnd(nBudget < 0 ? -1 : nSpent + nBudget) {}
 
     // The start state from the givens; false when they contradict each other.
     bool Init(Board& s, const Grid& puzzle) {
@@ -78,10 +116,13 @@ public:
         if ((m_nNodes++ & 1023) == 0 && m_pStop && m_pStop->load(std::memory_order_relaxed))
             m_bCancelled = true;
         if (m_nMaxBranches >= 0 && m_nNodes > m_nMaxBranches) m_bCancelled = true;
-        if (!m_bPairs && m_nNodes > kPairsAfter) m_bCancelled = m_bRestart = true;
+        if (m_nPassEnd >= 0 && m_nNodes > m_nPassEnd) m_bCancelled = m_bRestart = true;
         if (m_bCancelled || !Propagate(s, m_nNodes > kSubsetsAfter)) return;
         if (AllPlaced(s)) {
-            if (m_nFound++ == 0 && m_pFirst) Write(s, *m_pFirst);
+            ++m_nFound;
+            Grid solution{};
+            Write(s, solution);
+            m_seen.Add(solution);
             return;
         }
         Branch(s);
@@ -93,7 +134,9 @@ public:
     long Branches() const { return m_nNodes; }
 
 private:
-    bool Going() const { return m_nFound < m_nLimit && !m_bCancelled; }
+    bool Going() const {
+        return m_nFound < m_nLimit && (!m_seen.KeepsAll() || m_seen.Count() < m_nLimit) && !m_bCancelled;
+    }
 
     static void Write(const Board& s, Grid& grid) {
         for (int c = 0; c < 81; ++c)
@@ -269,8 +312,11 @@ private:
     // The best choice between two (PairChoice.h) tried both ways; false when there is none.
     bool BranchOnPair(const Board& s) {
         bands::Pair pair;
-        if (!bands::BestPair(s, pair)) return false;
-        for (int i = 0; i < 2 && Going(); ++i) Try(s, pair.cells[i], pair.digits[i]);
+        if (!bands::BestPair(s, pair, m_seed)) return false;
+        // A drawn pass takes the two sides in a drawn order too.
+        const int first = m_seed != 0 ? static_cast<int>(m_seed >> 31) : 0;
+        m_seed = bands::NextDraw(m_seed);
+        for (int i = 0; i < 2 && Going(); ++i) Try(s, pair.cells[i ^ first], pair.digits[i ^ first]);
         return true;
     }
 
@@ -322,31 +368,37 @@ private:
     }
 
     int m_nLimit;
-    Grid* m_pFirst;
+    Seen& m_seen;
     const std::atomic<bool>* m_pStop;
     long m_nMaxBranches;
     bool m_bPairs;
+    std::uint32_t m_seed;
     int m_nFound = 0;
     long m_nNodes;
+    long m_nPassEnd;
     bool m_bCancelled = false;
     bool m_bRestart = false;
 };
 
 CountCost Run(const Grid& puzzle, int nLimit, Grid* pFirst, const std::atomic<bool>* pStop = nullptr,
               int nCell = -1, int nDigit = 0, long nMaxBranches = -1) {
-    long spent = 0;
-    for (const bool bPairs : {false, true}) {
-        Search search(nLimit, pFirst, pStop, nMaxBranches, bPairs, spent);
+    Seen seen(nLimit);
+    long spent = 0, budget = kPairsAfter;
+    for (int pass = 0;; ++pass, budget *= kPassGrowth) {
+        // The first pass chooses quickly, the second among pairs, the later ones among pairs with drawn ties.
+        const std::uint32_t seed = pass < 2 ? 0 : 0x9E3779B9u * static_cast<std::uint32_t>(pass);
+        Search search(nLimit, seen, pStop, nMaxBranches, pass > 0, seed, spent, budget);
         Board s;
         if (!search.Init(s, puzzle)) return {0, 0};
         if (nCell >= 0 && !search.Exclude(s, nCell, nDigit)) return {0, 0};
         search.Run(s);
         spent = search.Branches();
+        if (pFirst && seen.First()) *pFirst = *seen.First();
+        if (seen.KeepsAll() ? seen.Count() >= nLimit : search.Found() >= nLimit) return {nLimit, spent};
         if (search.Restart()) continue;
         if (search.Cancelled()) return {kCancelled, spent};
-        return {search.Found() < nLimit ? search.Found() : nLimit, spent};
+        return {search.Found(), spent};
     }
-    return {kCancelled, spent};  // not reached: the second pass never restarts
 }
 
 }  // namespace

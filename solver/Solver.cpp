@@ -9,6 +9,7 @@
 #include "solver/Solver.h"
 
 #include <bit>
+#include <cstring>
 
 #include "solver/Bands.h"
 #include "solver/Bits.h"
@@ -38,6 +39,13 @@ constexpr long kPairsAfter = 256;
 // needs, and a board that one choice makes hard is rarely hard for the next.
 constexpr long kPassGrowth = 2;
 
+using bands::Board;
+using bands::Columns;
+using bands::kBand;
+using bands::kBoxLeft;
+using bands::kRow;
+using bands::kTables;
+
 // The solutions a count has met, kept across its passes, so that one found before a restart is not counted
 // again after it: a count to two may find one solution in a pass and the other in the next. Counts to more
 // than kKept (none in the game) keep only the first, and the pass that finishes counts them all.
@@ -47,30 +55,24 @@ public:
 
     explicit Seen(int nLimit) : m_bKeepAll(nLimit <= kKept) {}
 
-    // False when the solution was met before.
-    bool Add(const Grid& solution) {
+    // A solution's state, as the search holds it (every cell placed, so the same solution is the same
+    // bits): a copy of a few words, where writing out the grid at every solution would cost as much as
+    // solving an easy puzzle.
+    void Add(const Board& solution) {
         for (int i = 0; i < m_nKept; ++i)
-            if (m_grids[i] == solution) return false;
-        if (m_nKept == 0 || m_bKeepAll) m_grids[m_nKept++] = solution;
-        return true;
+            if (std::memcmp(m_boards[i].cand, solution.cand, sizeof solution.cand) == 0) return;
+        if (m_nKept == 0 || (m_bKeepAll && m_nKept < kKept)) m_boards[m_nKept++] = solution;
     }
     // The solutions met in all passes; only counts to at most kKept know it.
     int Count() const { return m_nKept; }
     bool KeepsAll() const { return m_bKeepAll; }
-    const Grid* First() const { return m_nKept > 0 ? &m_grids[0] : nullptr; }
+    const Board* First() const { return m_nKept > 0 ? &m_boards[0] : nullptr; }
 
 private:
     bool m_bKeepAll;
     int m_nKept = 0;
-    Grid m_grids[kKept] = {};
+    Board m_boards[kKept];
 };
-
-using bands::Board;
-using bands::Columns;
-using bands::kBand;
-using bands::kBoxLeft;
-using bands::kRow;
-using bands::kTables;
 
 bool AllPlaced(const Board& s) {
     return (s.placed[0] & s.placed[1] & s.placed[2]) == kBand;
@@ -120,9 +122,7 @@ public:
         if (m_bCancelled || !Propagate(s, m_nNodes > kSubsetsAfter)) return;
         if (AllPlaced(s)) {
             ++m_nFound;
-            Grid solution{};
-            Write(s, solution);
-            m_seen.Add(solution);
+            m_seen.Add(s);
             return;
         }
         Branch(s);
@@ -136,12 +136,6 @@ public:
 private:
     bool Going() const {
         return m_nFound < m_nLimit && (!m_seen.KeepsAll() || m_seen.Count() < m_nLimit) && !m_bCancelled;
-    }
-
-    static void Write(const Board& s, Grid& grid) {
-        for (int c = 0; c < 81; ++c)
-            for (int d = 0; d < 9; ++d)
-                if (s.cand[d][c / 27] & (1u << (c % 27))) grid[c] = static_cast<std::uint8_t>(d + 1);
     }
 
     // Places digit d (0..8) in cell c; false when the cell cannot take it.
@@ -380,6 +374,12 @@ private:
     bool m_bRestart = false;
 };
 
+void Write(const Board& s, Grid& grid) {
+    for (int c = 0; c < 81; ++c)
+        for (int d = 0; d < 9; ++d)
+            if (s.cand[d][c / 27] & (1u << (c % 27))) grid[c] = static_cast<std::uint8_t>(d + 1);
+}
+
 CountCost Run(const Grid& puzzle, int nLimit, Grid* pFirst, const std::atomic<bool>* pStop = nullptr,
               int nCell = -1, int nDigit = 0, long nMaxBranches = -1) {
     Seen seen(nLimit);
@@ -393,7 +393,7 @@ CountCost Run(const Grid& puzzle, int nLimit, Grid* pFirst, const std::atomic<bo
         if (nCell >= 0 && !search.Exclude(s, nCell, nDigit)) return {0, 0};
         search.Run(s);
         spent = search.Branches();
-        if (pFirst && seen.First()) *pFirst = *seen.First();
+        if (pFirst && seen.First()) Write(*seen.First(), *pFirst);
         if (seen.KeepsAll() ? seen.Count() >= nLimit : search.Found() >= nLimit) return {nLimit, spent};
         if (search.Restart()) continue;
         if (search.Cancelled()) return {kCancelled, spent};

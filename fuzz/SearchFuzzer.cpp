@@ -11,7 +11,7 @@
 
 namespace {
 
-// The branches a count of two may take, about a millisecond: the boards of tests/data need at most 343.
+// The branches a count of two may take, about a millisecond: the boards of tests/data need at most 442.
 constexpr long kMaxBranches = 1000;
 
 __attribute__((used, section("__libfuzzer_extra_counters"))) std::uint8_t g_cost[128];

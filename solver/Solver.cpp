@@ -99,6 +99,7 @@ public:
         for (auto& digit : s.cand)
             for (auto& band : digit) band = kBand;
         s.placed[0] = s.placed[1] = s.placed[2] = 0;
+        s.scanned = 0;
         for (int c = 0; c < 81; ++c)
             if (puzzle[c] != 0 && !Place(s, c, puzzle[c] - 1)) return false;
         return true;
@@ -110,6 +111,7 @@ public:
         const std::uint32_t bit = 1u << (nCell % 27);
         if (s.placed[b] & bit) return !(s.cand[nDigit - 1][b] & bit);
         s.cand[nDigit - 1][b] &= ~bit;
+        s.scanned &= ~(1u << (nDigit - 1));
         return true;
     }
 
@@ -143,7 +145,13 @@ private:
         const int b = c / 27;
         const std::uint32_t bit = 1u << (c % 27);
         if (!(s.cand[d][b] & bit)) return false;
-        for (auto& digit : s.cand) digit[b] &= ~bit;
+        const int i = c % 27;
+        std::uint32_t had = 0;
+        for (int e = 0; e < 9; ++e) {
+            had |= ((s.cand[e][b] >> i) & 1) << e;
+            s.cand[e][b] &= ~bit;
+        }
+        s.scanned &= ~had;
         for (int k = 0; k < 3; ++k) s.cand[d][k] &= ~kTables.peers[c][k];
         s.cand[d][b] |= bit;
         s.placed[b] |= bit;
@@ -178,7 +186,9 @@ private:
     }
 
     // Places of digit d that are the only one left in a row, column or box; -1 when a unit has none.
-    static int HiddenSingles(Board& s, int d) {
+    // This and Subsets are kept out of line: inlined into Propagate and so into the search's recursion, they
+    // cost the famous hard set about a third more instructions.
+    [[gnu::noinline]] static int HiddenSingles(Board& s, int d) {
         std::uint32_t hidden[3], colOnce = 0, colTwice = 0;
         for (int b = 0; b < 3; ++b) {
             const std::uint32_t w = s.cand[d][b];
@@ -217,14 +227,16 @@ private:
     static int Matching(Board& s) {
         const auto& t = kTables;
         int result = 0;
-        for (auto& w : s.cand) {
+        for (int d = 0; d < 9; ++d) {
+            auto& w = s.cand[d];
+            bool struck = false;
             std::uint32_t fold[3];
             for (int b = 0; b < 3; ++b) {
                 const std::uint32_t seg =
                     t.boxesOf[w[b] & kRow] | t.boxesOf[(w[b] >> 9) & kRow] << 3 | t.boxesOf[w[b] >> 18] << 6;
                 const std::uint32_t m = t.matched[seg];
                 if (m == 0) return -1;
-                if (m != seg) w[b] &= t.segmentCells[m], result = 1;
+                if (m != seg) w[b] &= t.segmentCells[m], struck = true;
                 fold[b] = (w[b] | w[b] >> 9 | w[b] >> 18) & kRow;
             }
             for (int stack = 0; stack < 3; ++stack) {
@@ -235,8 +247,9 @@ private:
                 if (m == 0) return -1;
                 if (m == seg) continue;
                 for (int b = 0; b < 3; ++b) w[b] &= ~Columns((((seg ^ m) >> (3 * b)) & 7) << shift);
-                result = 1;
+                struck = true;
             }
+            if (struck) s.scanned &= ~(1u << d), result = 1;
         }
         return result;
     }
@@ -245,7 +258,7 @@ private:
     // places only among the same k cells leave those cells no other digit, and more than k are a
     // contradiction. Larger sets cost more to find than they save. 1 when it struck something, 0 when not, -1
     // on a contradiction.
-    static int Subsets(Board& s) {
+    [[gnu::noinline]] static int Subsets(Board& s) {
         int result = 0;
         for (const auto& unit : kTables.unitCells) {
             // Each digit's places in one word: a column's three bands shifted apart, a row's or box's band
@@ -271,6 +284,7 @@ private:
                     for (int e = 0; e < 9; ++e)
                         if (!(inside & (1u << e)) && (s.cand[e][band] & cells)) {
                             s.cand[e][band] &= ~cells;
+                            s.scanned &= ~(1u << e);
                             keys[e] &= ~(cells << band);
                             result = 1;
                         }
@@ -285,9 +299,11 @@ private:
         for (;;) {
             if (AllPlaced(s)) return true;
             int found = 0;
-            for (int d = 0; d < 9; ++d) {
-                const int r = HiddenSingles(s, d);
+            for (std::uint32_t d = 0; d < 9; ++d) {
+                if (s.scanned & (1u << d)) continue;
+                const int r = HiddenSingles(s, static_cast<int>(d));
                 if (r < 0) return false;
+                if (r == 0) s.scanned |= 1u << d;
                 found |= r;
             }
             const int naked = NakedSingles(s);

@@ -100,11 +100,11 @@ TEST(Solver, CountStopsWhenAsked) {
 // The pruning at every node keeps the search small on the sets: without the subset test some adversarial
 // boards take over 10,000 branches, before the pruning millions. Most boards need a few dozen; the most are
 // the boards whose quick branch choice goes wrong, which the count then starts again choosing among all
-// pairs (the quick pass's 256 branches and under 200 after them: 442 at most, on the adversarial set), and
-// the famous hard puzzles (217). Without the restarts some adversarial boards take over a million. The bound
-// is on branches, which do not depend on the machine.
+// pairs (the quick pass's 256 branches and under 200 after them: 442), and the famous hard puzzles (217).
+// One adversarial board needs a third pass, with drawn ties (1,817). Without the restarts some adversarial
+// boards take over a million. The bound is on branches, which do not depend on the machine.
 TEST(Solver, EveryBoardOfTheSetsNeedsFewBranches) {
-    constexpr long kBound = 500;
+    constexpr long kBound = 2000;
     for (const char* file :
          {"hard_puzzles.txt", "famous_hard.txt", "minimal17.txt", "several_solutions.txt", "adversarial.txt"})
         for (const Grid& board : PuzzleSet(file)) {

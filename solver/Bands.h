@@ -69,10 +69,6 @@ inline constexpr Tables kTables;
 struct Board {
     std::uint32_t cand[9][3];  // each digit's places, band by band; a placed cell keeps its digit's bit
     std::uint32_t placed[3];
-    // The digits whose places were scanned for hidden singles, none found, and have not changed since: a
-    // placement changes only the placed digit and the cell's other candidates, so a node rescans a few
-    // digits, not nine. Whatever strikes a digit's place clears its bit.
-    std::uint32_t scanned;
 };
 
 // The open cells of band b that have exactly two candidates left, as bits of the band.

@@ -20,13 +20,7 @@ inline bool Place(Board& s, int c, int d) {
     const int b = c / 27;
     const std::uint32_t bit = 1u << (c % 27);
     if (!(s.cand[d][b] & bit)) return false;
-    const int i = c % 27;
-    std::uint32_t had = 0;
-    for (int e = 0; e < 9; ++e) {
-        had |= ((s.cand[e][b] >> i) & 1) << e;
-        s.cand[e][b] &= ~bit;
-    }
-    s.scanned &= ~had;
+    for (auto& digit : s.cand) digit[b] &= ~bit;
     for (int k = 0; k < 3; ++k) s.cand[d][k] &= ~kTables.peers[c][k];
     s.cand[d][b] |= bit;
     s.placed[b] |= bit;
@@ -56,9 +50,7 @@ inline int NakedSingles(Board& s) {
 }
 
 // Places of digit d that are the only one left in a row, column or box; -1 when a unit has none.
-// This and Subsets are kept out of line: inlined into Propagate and so into the search's recursion, they
-// cost the famous hard set about a third more instructions.
-[[gnu::noinline]] inline int HiddenSingles(Board& s, int d) {
+inline int HiddenSingles(Board& s, int d) {
     std::uint32_t hidden[3], colOnce = 0, colTwice = 0;
     for (int b = 0; b < 3; ++b) {
         const std::uint32_t w = s.cand[d][b];
@@ -119,7 +111,7 @@ inline int Matching(Board& s) {
             for (int b = 0; b < 3; ++b) w[b] &= ~Columns((((seg ^ m) >> (3 * b)) & 7) << shift);
             struck = true;
         }
-        if (struck) s.scanned &= ~(1u << d), result = 1;
+        result |= struck;
     }
     return result;
 }
@@ -127,7 +119,8 @@ inline int Matching(Board& s) {
 // Hall's condition in each unit for the sets of places of a digit with two or three left: k digits with
 // places only among the same k cells leave those cells no other digit, and more than k are a
 // contradiction. Larger sets cost more to find than they save. 1 when it struck something, 0 when not, -1
-// on a contradiction.
+// on a contradiction. Kept out of line: inlined into Propagate and so into the search's recursion, it costs
+// the famous hard set a fifth more instructions, and its 99th percentile a fifth more time.
 [[gnu::noinline]] inline int Subsets(Board& s) {
     int result = 0;
     for (const auto& unit : kTables.unitCells) {
@@ -154,7 +147,6 @@ inline int Matching(Board& s) {
                 for (int e = 0; e < 9; ++e)
                     if (!(inside & (1u << e)) && (s.cand[e][band] & cells)) {
                         s.cand[e][band] &= ~cells;
-                        s.scanned &= ~(1u << e);
                         keys[e] &= ~(cells << band);
                         result = 1;
                     }
@@ -169,11 +161,9 @@ inline bool Propagate(Board& s, bool bSubsets) {
     for (;;) {
         if (AllPlaced(s)) return true;
         int found = 0;
-        for (std::uint32_t d = 0; d < 9; ++d) {
-            if (s.scanned & (1u << d)) continue;
-            const int r = HiddenSingles(s, static_cast<int>(d));
+        for (int d = 0; d < 9; ++d) {
+            const int r = HiddenSingles(s, d);
             if (r < 0) return false;
-            if (r == 0) s.scanned |= 1u << d;
             found |= r;
         }
         const int naked = NakedSingles(s);

@@ -97,7 +97,6 @@ public:
         for (auto& digit : s.cand)
             for (auto& band : digit) band = kBand;
         s.placed[0] = s.placed[1] = s.placed[2] = 0;
-        s.scanned = 0;
         for (int c = 0; c < 81; ++c)
             if (puzzle[c] != 0 && !Place(s, c, puzzle[c] - 1)) return false;
         return true;
@@ -109,7 +108,6 @@ public:
         const std::uint32_t bit = 1u << (nCell % 27);
         if (s.placed[b] & bit) return !(s.cand[nDigit - 1][b] & bit);
         s.cand[nDigit - 1][b] &= ~bit;
-        s.scanned &= ~(1u << (nDigit - 1));
         return true;
     }
 

@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <new>
@@ -18,13 +17,14 @@
 
 namespace {
 
-std::atomic<long> g_allocations{0};
+// Per thread: the window's benchmarks leave threads of Qt's that allocate now and then.
+thread_local long t_allocations = 0;
 
 }  // namespace
 
 // Every allocation of the program counted, so that a benchmark can tell what its calls allocate.
 void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    ++t_allocations;
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
@@ -111,14 +111,16 @@ void BM_MillionCounts(benchmark::State& state) {
         for (const Grid& board : PuzzleSet(file)) boards.push_back(board);
     for (int kind = 0; kind < 6; ++kind)
         for (const Grid& board : MadeSet(kind)) boards.push_back(board);
-    const long before = g_allocations.load();
-    long counts = 0;
-    for (auto _ : state)
+    long counts = 0, allocations = 0;
+    for (auto _ : state) {
+        const long before = t_allocations;
         for (long i = 0; i < 1'000'000; ++i, ++counts)
             benchmark::DoNotOptimize(
                 solver::CountSolutions(boards[static_cast<std::size_t>(i) % boards.size()]));
+        allocations += t_allocations - before;
+    }
     state.counters["counts"] = static_cast<double>(counts);
-    state.counters["allocations"] = static_cast<double>(g_allocations.load() - before);
+    state.counters["allocations"] = static_cast<double>(allocations);
 }
 BENCHMARK(BM_MillionCounts)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

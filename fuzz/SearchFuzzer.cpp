@@ -11,8 +11,10 @@
 
 namespace {
 
-// The branches a count of two may take, about a millisecond: the boards of tests/data need at most 343.
-constexpr long kMaxBranches = 1000;
+// The branches a count of two may take, about 4 ms: the first four passes of a count that restarts (256 + 512
+// + 1,024 + 2,048 branches). The boards of tests/data need at most 1,817; ten minutes of fuzzing with a bound
+// of 1,000 found only that one beyond it.
+constexpr long kMaxBranches = 4000;
 
 __attribute__((used, section("__libfuzzer_extra_counters"))) std::uint8_t g_cost[128];
 

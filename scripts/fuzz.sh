@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for SECONDS (default 20) over the seed corpus in
 # fuzz/corpus. New inputs go to build/fuzz/corpus-*, crashes to build/fuzz/crashes/.
-# A longer run: scripts/fuzz.sh 3600. fuzz_search, which hunts boards whose count needs more than its bound
-# of branches, is built but runs only by hand (build/fuzz/fuzz/fuzz_search fuzz/corpus/search) while it still
-# finds such boards within seconds.
+# A longer run: scripts/fuzz.sh 3600. fuzz_search hunts boards whose count needs more than its bound of
+# branches.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
@@ -14,7 +13,7 @@ cmake --build build/fuzz -j "$(nproc)"
 
 mkdir -p build/fuzz/crashes
 status=0
-for target in ini puzzle settings solver tool game; do
+for target in ini puzzle settings solver tool game search; do
     mkdir -p "build/fuzz/corpus-$target"
     echo "=== fuzzing $target for ${seconds}s ==="
     if ! build/fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -print_final_stats=1 \

@@ -82,4 +82,9 @@ inline std::uint32_t TwoCandidateCells(const Board& s, int b) {
     return twice & ~thrice & ~s.placed[b];
 }
 
+// The next of a sequence of draws (a linear congruential generator): the high bits are the random ones.
+constexpr std::uint32_t NextDraw(std::uint32_t seed) {
+    return seed * 1664525u + 1013904223u;
+}
+
 }  // namespace solver::bands

@@ -22,9 +22,11 @@ struct Pair {
 // thousands of branches on a sparse board with two solutions (a subtree without one that the pruning
 // does not see through); weighing the digits' pairs in every unit with the cells' keeps such boards to
 // dozens. False when there is no such choice.
+// With a seed other than 0, a draw from it breaks the ties between choices of the same score (a count's
+// later passes each draw their own).
 // Kept out of line: inlined into the search's recursion it makes every frame larger, and the counts that
 // never use it slower.
-[[gnu::noinline]] inline bool BestPair(const Board& s, Pair& pair) {
+[[gnu::noinline]] inline bool BestPair(const Board& s, Pair& pair, std::uint32_t seed = 0) {
     const auto& t = kTables;
     // Each digit's open places in each row, column and box.
     std::uint8_t inRow[9][9], inColumn[9][9], inBox[9][9];
@@ -56,7 +58,9 @@ struct Pair {
     };
     int bestScore = -1;
     auto consider = [&](int c0, int d0, int c1, int d1) {
-        const int score = strikes(c0, d0) + strikes(c1, d1);
+        // The score in the high bits, the draw (0 without a seed) below it.
+        int score = (strikes(c0, d0) + strikes(c1, d1)) << 3;
+        if (seed != 0) seed = NextDraw(seed), score |= static_cast<int>(seed >> 29);
         if (score > bestScore) bestScore = score, pair = {{c0, c1}, {d0, d1}};
     };
     for (int b = 0; b < 3; ++b) {

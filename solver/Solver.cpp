@@ -4,14 +4,17 @@
 // band and each stack, and on long counts tests Hall's condition for small sets of digits in each unit. It
 // branches on a cell with two candidates (the one in the fullest units), else on a digit with two places in
 // a row, else on the cell with the fewest candidates; a count that runs long starts again choosing among all
-// cells with two candidates and all digits with two places in a unit.
+// cells with two candidates and all digits with two places in a unit, and again with a budget twice as large
+// each time it runs out, ties broken by a different draw on each pass.
 #include "solver/Solver.h"
 
 #include <bit>
+#include <cstring>
 
 #include "solver/Bands.h"
 #include "solver/Bits.h"
 #include "solver/PairChoice.h"
+#include "solver/Propagation.h"
 
 namespace solver {
 
@@ -30,29 +33,64 @@ constexpr long kSubsetsAfter = 32;
 // branches to under a hundred.
 constexpr long kPairsAfter = 256;
 
+// A sparse board with many solutions can still lead any fixed choice into a subtree without one that the
+// pruning does not see through, tens of thousands of branches deep, while a slightly different choice finds
+// two solutions at once. So each pass after the first has a budget too, twice the one before, and breaks the
+// ties of the choice among pairs by a draw of its own: a count spends at most about twice what its last pass
+// needs, and a board that one choice makes hard is rarely hard for the next.
+constexpr long kPassGrowth = 2;
+
+using bands::AllPlaced;
 using bands::Board;
-using bands::Columns;
 using bands::kBand;
-using bands::kBoxLeft;
 using bands::kRow;
 using bands::kTables;
+using bands::Place;
+using bands::Propagate;
 
-bool AllPlaced(const Board& s) {
-    return (s.placed[0] & s.placed[1] & s.placed[2]) == kBand;
-}
+// The solutions a count has met, kept across its passes, so that one found before a restart is not counted
+// again after it: a count to two may find one solution in a pass and the other in the next. Counts to more
+// than kKept (none in the game) keep only the first, and the pass that finishes counts them all.
+class Seen {
+public:
+    static constexpr int kKept = 2;
+
+    explicit Seen(int nLimit) : m_bKeepAll(nLimit <= kKept) {}
+
+    // A solution's state, as the search holds it (every cell placed, so the same solution is the same
+    // bits): a copy of a few words, where writing out the grid at every solution would cost as much as
+    // solving an easy puzzle.
+    void Add(const Board& solution) {
+        for (int i = 0; i < m_nKept; ++i)
+            if (std::memcmp(m_boards[i].cand, solution.cand, sizeof solution.cand) == 0) return;
+        if (m_nKept == 0 || (m_bKeepAll && m_nKept < kKept)) m_boards[m_nKept++] = solution;
+    }
+    // The solutions met in all passes; only counts to at most kKept know it.
+    int Count() const { return m_nKept; }
+    bool KeepsAll() const { return m_bKeepAll; }
+    const Board* First() const { return m_nKept > 0 ? &m_boards[0] : nullptr; }
+
+private:
+    bool m_bKeepAll;
+    int m_nKept = 0;
+    Board m_boards[kKept];
+};
 
 class Search {
 public:
-    // bPairs: branch on the best pair from the start; without it, give up after kPairsAfter branches
-    // (Restart()). nSpent: the branches an earlier pass took, counted against nMaxBranches.
-    Search(int nLimit, Grid* pFirst, const std::atomic<bool>* pStop, long nMaxBranches, bool bPairs,
-           long nSpent)
+    // bPairs: branch on the best pair, its ties broken by draws from seed (none with 0); without it, the
+    // quick choice. nSpent: the branches earlier passes took, counted against nMaxBranches. nBudget: the
+    // branches this pass may take before it gives up (Restart()), -1 for no end.
+    Search(int nLimit, Seen& seen, const std::atomic<bool>* pStop, long nMaxBranches, bool bPairs,
+           std::uint32_t seed, long nSpent, long nBudget)
         : m_nLimit(nLimit),
-          m_pFirst(pFirst),
+          m_seen(seen),
           m_pStop(pStop),
           m_nMaxBranches(nMaxBranches),
           m_bPairs(bPairs),
-          m_nNodes(nSpent) {}
+          m_seed(seed),
+          m_nNodes(nSpent),
+          m_nPassEnd(nBudget < 0 ? -1 : nSpent + nBudget) {}
 
     // The start state from the givens; false when they contradict each other.
     bool Init(Board& s, const Grid& puzzle) {
@@ -78,10 +116,11 @@ public:
         if ((m_nNodes++ & 1023) == 0 && m_pStop && m_pStop->load(std::memory_order_relaxed))
             m_bCancelled = true;
         if (m_nMaxBranches >= 0 && m_nNodes > m_nMaxBranches) m_bCancelled = true;
-        if (!m_bPairs && m_nNodes > kPairsAfter) m_bCancelled = m_bRestart = true;
+        if (m_nPassEnd >= 0 && m_nNodes > m_nPassEnd) m_bCancelled = m_bRestart = true;
         if (m_bCancelled || !Propagate(s, m_nNodes > kSubsetsAfter)) return;
         if (AllPlaced(s)) {
-            if (m_nFound++ == 0 && m_pFirst) Write(s, *m_pFirst);
+            ++m_nFound;
+            m_seen.Add(s);
             return;
         }
         Branch(s);
@@ -93,24 +132,8 @@ public:
     long Branches() const { return m_nNodes; }
 
 private:
-    bool Going() const { return m_nFound < m_nLimit && !m_bCancelled; }
-
-    static void Write(const Board& s, Grid& grid) {
-        for (int c = 0; c < 81; ++c)
-            for (int d = 0; d < 9; ++d)
-                if (s.cand[d][c / 27] & (1u << (c % 27))) grid[c] = static_cast<std::uint8_t>(d + 1);
-    }
-
-    // Places digit d (0..8) in cell c; false when the cell cannot take it.
-    static bool Place(Board& s, int c, int d) {
-        const int b = c / 27;
-        const std::uint32_t bit = 1u << (c % 27);
-        if (!(s.cand[d][b] & bit)) return false;
-        for (auto& digit : s.cand) digit[b] &= ~bit;
-        for (int k = 0; k < 3; ++k) s.cand[d][k] &= ~kTables.peers[c][k];
-        s.cand[d][b] |= bit;
-        s.placed[b] |= bit;
-        return true;
+    bool Going() const {
+        return m_nFound < m_nLimit && (!m_seen.KeepsAll() || m_seen.Count() < m_nLimit) && !m_bCancelled;
     }
 
     void Try(const Board& s, int c, int d) {
@@ -118,159 +141,14 @@ private:
         if (Place(next, c, d)) Run(next);
     }
 
-    // Cells with one candidate left; false when a cell has none or two singles collide.
-    static int NakedSingles(Board& s) {
-        int result = 0;
-        for (int b = 0; b < 3; ++b) {
-            std::uint32_t once = 0, twice = 0;
-            for (const auto& digit : s.cand) {
-                twice |= once & digit[b];
-                once |= digit[b];
-            }
-            if (once != kBand) return -1;
-            for (std::uint32_t singles = once & ~twice & ~s.placed[b]; singles; singles &= singles - 1) {
-                const int i = std::countr_zero(singles);
-                int d = 0;
-                while (d < 9 && !(s.cand[d][b] & (1u << i))) ++d;
-                // An earlier single of this pass may have taken the cell's last candidate.
-                if (d == 9 || !Place(s, b * 27 + i, d)) return -1;
-                result = 1;
-            }
-        }
-        return result;
-    }
-
-    // Places of digit d that are the only one left in a row, column or box; -1 when a unit has none.
-    static int HiddenSingles(Board& s, int d) {
-        std::uint32_t hidden[3], colOnce = 0, colTwice = 0;
-        for (int b = 0; b < 3; ++b) {
-            const std::uint32_t w = s.cand[d][b];
-            const std::uint32_t r0 = w & kRow, r1 = (w >> 9) & kRow, r2 = w >> 18;
-            if (r0 == 0 || r1 == 0 || r2 == 0) return -1;
-            std::uint32_t h = 0;
-            if (SingleBit(static_cast<std::uint16_t>(r0))) h |= r0;
-            if (SingleBit(static_cast<std::uint16_t>(r1))) h |= r1 << 9;
-            if (SingleBit(static_cast<std::uint16_t>(r2))) h |= r2 << 18;
-            // Per column of the band: a place in any row (o), in two rows (t).
-            const std::uint32_t o = r0 | r1 | r2, t = (r0 & r1) | (r2 & (r0 | r1));
-            colTwice |= t | (colOnce & o);
-            colOnce |= o;
-            const std::uint32_t o1 = o >> 1, o2 = o >> 2;
-            const std::uint32_t boxOnce = (o | o1 | o2) & kBoxLeft;
-            const std::uint32_t boxTwice = (t | t >> 1 | t >> 2 | (o & o1) | (o & o2) | (o1 & o2)) & kBoxLeft;
-            if (boxOnce != kBoxLeft) return -1;
-            std::uint32_t single = boxOnce & ~boxTwice;
-            single |= single << 1 | single << 2;
-            hidden[b] = h | (w & Columns(single));
-        }
-        if (colOnce != kRow) return -1;
-        const std::uint32_t colSingle = Columns(colOnce & ~colTwice);
-        int result = 0;
-        for (int b = 0; b < 3; ++b)
-            for (std::uint32_t h = (hidden[b] | (s.cand[d][b] & colSingle)) & ~s.placed[b]; h; h &= h - 1) {
-                if (!Place(s, b * 27 + std::countr_zero(h), d)) return -1;
-                result = 1;
-            }
-        return result;
-    }
-
-    // Each digit sits once in every row and box of a band, and once in every column and box of a stack:
-    // places in a segment (where a line meets a box) that no such arrangement uses go. This takes in
-    // pointing and box-line reduction. 1 when it struck something, 0 when not, -1 when no arrangement fits.
-    static int Matching(Board& s) {
-        const auto& t = kTables;
-        int result = 0;
-        for (auto& w : s.cand) {
-            std::uint32_t fold[3];
-            for (int b = 0; b < 3; ++b) {
-                const std::uint32_t seg =
-                    t.boxesOf[w[b] & kRow] | t.boxesOf[(w[b] >> 9) & kRow] << 3 | t.boxesOf[w[b] >> 18] << 6;
-                const std::uint32_t m = t.matched[seg];
-                if (m == 0) return -1;
-                if (m != seg) w[b] &= t.segmentCells[m], result = 1;
-                fold[b] = (w[b] | w[b] >> 9 | w[b] >> 18) & kRow;
-            }
-            for (int stack = 0; stack < 3; ++stack) {
-                const int shift = 3 * stack;
-                const std::uint32_t seg =
-                    ((fold[0] >> shift) & 7) | ((fold[1] >> shift) & 7) << 3 | ((fold[2] >> shift) & 7) << 6;
-                const std::uint32_t m = t.matched[seg];
-                if (m == 0) return -1;
-                if (m == seg) continue;
-                for (int b = 0; b < 3; ++b) w[b] &= ~Columns((((seg ^ m) >> (3 * b)) & 7) << shift);
-                result = 1;
-            }
-        }
-        return result;
-    }
-
-    // Hall's condition in each unit for the sets of places of a digit with two or three left: k digits with
-    // places only among the same k cells leave those cells no other digit, and more than k are a
-    // contradiction. Larger sets cost more to find than they save. 1 when it struck something, 0 when not, -1
-    // on a contradiction.
-    static int Subsets(Board& s) {
-        int result = 0;
-        for (const auto& unit : kTables.unitCells) {
-            // Each digit's places in one word: a column's three bands shifted apart, a row's or box's band
-            // alone.
-            std::uint32_t keys[9];
-            for (int d = 0; d < 9; ++d)
-                keys[d] =
-                    (s.cand[d][0] & unit[0]) | (s.cand[d][1] & unit[1]) << 1 | (s.cand[d][2] & unit[2]) << 2;
-            for (int d = 0; d < 9; ++d) {
-                const std::uint32_t span = keys[d], rest = span & (span - 1);
-                if (rest == 0) continue;  // placed in the unit
-                const std::uint32_t more = rest & (rest - 1);
-                if (more & (more - 1)) continue;  // four places or more
-                const int k = more ? 3 : 2;
-                int n = 0;
-                std::uint32_t inside = 0;
-                for (int e = 0; e < 9; ++e)
-                    if ((keys[e] & ~span) == 0) ++n, inside |= 1u << e;
-                if (n > k) return -1;
-                if (n < k) continue;
-                for (int band = 0; band < 3; ++band) {
-                    const std::uint32_t cells = (span >> band) & unit[band];
-                    for (int e = 0; e < 9; ++e)
-                        if (!(inside & (1u << e)) && (s.cand[e][band] & cells)) {
-                            s.cand[e][band] &= ~cells;
-                            keys[e] &= ~(cells << band);
-                            result = 1;
-                        }
-                }
-            }
-        }
-        return result;
-    }
-
-    // Singles, matching and (with bSubsets) subsets until none finds more; false on a contradiction.
-    static bool Propagate(Board& s, bool bSubsets) {
-        for (;;) {
-            if (AllPlaced(s)) return true;
-            int found = 0;
-            for (int d = 0; d < 9; ++d) {
-                const int r = HiddenSingles(s, d);
-                if (r < 0) return false;
-                found |= r;
-            }
-            const int naked = NakedSingles(s);
-            if (naked < 0) return false;
-            if (found | naked) continue;
-            const int matched = Matching(s);
-            if (matched < 0) return false;
-            if (matched > 0) continue;
-            if (!bSubsets) return true;
-            const int subsets = Subsets(s);
-            if (subsets < 0) return false;
-            if (subsets == 0) return true;
-        }
-    }
-
     // The best choice between two (PairChoice.h) tried both ways; false when there is none.
     bool BranchOnPair(const Board& s) {
         bands::Pair pair;
-        if (!bands::BestPair(s, pair)) return false;
-        for (int i = 0; i < 2 && Going(); ++i) Try(s, pair.cells[i], pair.digits[i]);
+        if (!bands::BestPair(s, pair, m_seed)) return false;
+        // A drawn pass takes the two sides in a drawn order too.
+        const int first = m_seed != 0 ? static_cast<int>(m_seed >> 31) : 0;
+        m_seed = bands::NextDraw(m_seed);
+        for (int i = 0; i < 2 && Going(); ++i) Try(s, pair.cells[i ^ first], pair.digits[i ^ first]);
         return true;
     }
 
@@ -322,31 +200,43 @@ private:
     }
 
     int m_nLimit;
-    Grid* m_pFirst;
+    Seen& m_seen;
     const std::atomic<bool>* m_pStop;
     long m_nMaxBranches;
     bool m_bPairs;
+    std::uint32_t m_seed;
     int m_nFound = 0;
     long m_nNodes;
+    long m_nPassEnd;
     bool m_bCancelled = false;
     bool m_bRestart = false;
 };
 
+void Write(const Board& s, Grid& grid) {
+    for (int c = 0; c < 81; ++c)
+        for (int d = 0; d < 9; ++d)
+            if (s.cand[d][c / 27] & (1u << (c % 27))) grid[c] = static_cast<std::uint8_t>(d + 1);
+}
+
 CountCost Run(const Grid& puzzle, int nLimit, Grid* pFirst, const std::atomic<bool>* pStop = nullptr,
               int nCell = -1, int nDigit = 0, long nMaxBranches = -1) {
-    long spent = 0;
-    for (const bool bPairs : {false, true}) {
-        Search search(nLimit, pFirst, pStop, nMaxBranches, bPairs, spent);
+    Seen seen(nLimit);
+    long spent = 0, budget = kPairsAfter;
+    for (int pass = 0;; ++pass, budget *= kPassGrowth) {
+        // The first pass chooses quickly, the second among pairs, the later ones among pairs with drawn ties.
+        const std::uint32_t seed = pass < 2 ? 0 : 0x9E3779B9u * static_cast<std::uint32_t>(pass);
+        Search search(nLimit, seen, pStop, nMaxBranches, pass > 0, seed, spent, budget);
         Board s;
         if (!search.Init(s, puzzle)) return {0, 0};
         if (nCell >= 0 && !search.Exclude(s, nCell, nDigit)) return {0, 0};
         search.Run(s);
         spent = search.Branches();
+        if (pFirst && seen.First()) Write(*seen.First(), *pFirst);
+        if (seen.KeepsAll() ? seen.Count() >= nLimit : search.Found() >= nLimit) return {nLimit, spent};
         if (search.Restart()) continue;
         if (search.Cancelled()) return {kCancelled, spent};
-        return {search.Found() < nLimit ? search.Found() : nLimit, spent};
+        return {search.Found(), spent};
     }
-    return {kCancelled, spent};  // not reached: the second pass never restarts
 }
 
 }  // namespace

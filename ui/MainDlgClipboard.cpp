@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "play/PuzzleText.h"
 #include "res/WindowWords.h"
 #include "ui/Accessible.h"
 #include "ui/MainDlg.h"
@@ -12,7 +13,8 @@ void CMainDlg::OnPaste() {
     if (m_nMode != kCreateMode) return;
     const QString text = QGuiApplication::clipboard()->text();
     // A whole document on the clipboard is no puzzle: it is not even converted.
-    const std::string utf8 = text.size() > 4096 ? std::string() : text.toStdString();
+    const std::string utf8 =
+        static_cast<std::size_t>(text.size()) > kMaxPuzzleText ? std::string() : text.toStdString();
     switch (m_midEnd.PastePuzzle(utf8)) {
         case PasteResult::Pasted:
             CloseNumberPad();

@@ -7,6 +7,13 @@
 
 namespace {
 
+// Texts joined by appending (GCC 12 takes a literal + std::string at -O3 for an overlapping copy).
+std::string Join(std::initializer_list<std::string> parts) {
+    std::string text;
+    for (const std::string& part : parts) text += part;
+    return text;
+}
+
 // A puzzle with 30 givens and no repeats, as a line and as nine lines.
 const std::string kLine = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 const std::string kRows =
@@ -31,7 +38,8 @@ TEST(PuzzleText, ALineOrNineLinesIsAPuzzleAndAnythingElseIsNot) {
          "53..7....\r\n6..195...\r\n.98....6.\r\n8...6...3\r\n4..8.3..1\r\n7...2...6\r\n"
          ".6....28.\r\n...419..5\r\n....8..79\r\n",
          PuzzleTextRead::Ok},
-        {"white space around, a byte order mark", "\xEF\xBB\xBF  \n" + kLine + " \t\n\n", PuzzleTextRead::Ok},
+        {"white space around, a byte order mark", Join({"\xEF\xBB\xBF  \n", kLine, " \t\n\n"}),
+         PuzzleTextRead::Ok},
         {"rows with spaces at their ends",
          " 53..7....\t\n6..195... \n.98....6.\n8...6...3\n4..8.3..1\n7...2...6\n"
          ".6....28.\n...419..5\n....8..79",
@@ -41,13 +49,13 @@ TEST(PuzzleText, ALineOrNineLinesIsAPuzzleAndAnythingElseIsNot) {
         {"empty", "", PuzzleTextRead::NoPuzzle},
         {"too short", kLine.substr(0, 80), PuzzleTextRead::NoPuzzle},
         {"too long", kLine + "1", PuzzleTextRead::NoPuzzle},
-        {"a letter", "x" + kLine.substr(1), PuzzleTextRead::NoPuzzle},
+        {"a letter", Join({"x", kLine.substr(1)}), PuzzleTextRead::NoPuzzle},
         {"spaces inside the line", kLine.substr(0, 40) + " " + kLine.substr(41), PuzzleTextRead::NoPuzzle},
         {"eight lines", kRows.substr(0, 80), PuzzleTextRead::NoPuzzle},
         {"ten lines", kRows + "123456789\n", PuzzleTextRead::NoPuzzle},
         {"a blank line among the rows", kRows.substr(0, 40) + "\n" + kRows.substr(40),
          PuzzleTextRead::NoPuzzle},
-        {"a row of ten", "53..7....1\n" + kRows.substr(10), PuzzleTextRead::NoPuzzle},
+        {"a row of ten", Join({"53..7....1\n", kRows.substr(10)}), PuzzleTextRead::NoPuzzle},
         {"a sentence", "ぺるもの問題です。", PuzzleTextRead::NoPuzzle},
         {"a document", std::string(kMaxPuzzleText - kLine.size() + 1, ' ') + kLine, PuzzleTextRead::NoPuzzle},
     };
@@ -124,7 +132,7 @@ TEST_F(PasteTest, OnlyCreateModeTakesAPasteAndACopyNeedsABoardOnShow) {
     m_play.EnterCreate();
     EXPECT_EQ(Line(), std::string(81, '.'));
     Type(3, 0, 7);
-    EXPECT_EQ(Line(), "...7" + std::string(77, '.'));
+    EXPECT_EQ(Line(), Join({"...7", std::string(77, '.')}));
 
     m_play.EnterPlay();
     EXPECT_FALSE(m_play.BoardLine());  // no game yet

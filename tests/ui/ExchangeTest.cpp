@@ -94,7 +94,7 @@ TEST_F(ExchangeTest, CtrlCCopiesTheBoardWhereItShowsAndTheMenuNamesBothKeys) {
     MoveTo(2, 0);
     Key(Qt::Key_7);
     Key(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(Clipboard(), ".." + std::string("7") + std::string(78, '.'));
+    EXPECT_EQ(Clipboard(), std::string(2, '.').append("7").append(78, '.'));
     const QStringList create = ContextMenuItems(QPoint(10, 10));
     EXPECT_TRUE(create.contains(QString::fromUtf8(words::kMenuPaste) + QStringLiteral("\tCtrl+V")));
     EXPECT_TRUE(create.contains(QString::fromUtf8(words::kMenuCopy) + QStringLiteral("\tCtrl+C")));

@@ -4,8 +4,8 @@
 #include "board/RuleChecker.h"
 #include "game/BoardGrid.h"
 #include "play/GameKeeper.h"
+#include "play/HistoryWriter.h"
 #include "solver/Grid.h"
-#include "storage/PuzzleFile.h"
 
 namespace {
 
@@ -294,6 +294,10 @@ void CMidEnd::StopGame(const std::function<void()>& pump) {
         std::lock_guard<std::mutex> lock(m_keepLock);
         if (m_bKeepingGame && m_pGameKeeper != nullptr) m_pGameKeeper->Forget();
         m_bKeepingGame = false;
+        // A game completed meanwhile is in the history as finished already; one not dealt yet was no game.
+        if (m_bHistoryDue && m_game.GetReadyCount() != m_nReadyAtStart)
+            RecordGame(GameEnd::Stopped, m_game.PeekElapsed());
+        m_bHistoryDue = false;
     }
     // The game thread may be waiting for one of its boxes: the pump shows them, so it can always end.
     while (m_game.m_bRunning.load() != 0) {
@@ -333,28 +337,6 @@ void CMidEnd::Check() {
     m_hint.reset();
     auto lock = m_game.LockBoard();
     CheckRules();
-}
-
-platform::FileError CMidEnd::SavePuzzle(const std::string& strPath) {
-    if (CopyBoard().SaveToFile(strPath) != 0) return platform::GetLastFileError();
-    DiscardEdits();  // the file has them now
-    return platform::FileError::None;
-}
-
-platform::FileError CMidEnd::LoadPuzzle(const std::string& strPath) {
-    // Read into a copy: a file that cannot be read, even one gone since it was chosen, leaves the board
-    // alone.
-    CancelExamine();
-    m_hint.reset();
-    CBoard loaded = CopyBoard();
-    if (const platform::FileError error = LoadPuzzleFile(strPath, loaded); error != platform::FileError::None)
-        return error;
-    for (int i = 0; i < 81; ++i) loaded.SetGiven(i % 9, i / 9, 0);
-    // One step: Ctrl+Z brings the board before the load back, given marks and all. The conflict marks wait
-    // for the next check, as チェック shows them.
-    Commit([&] { m_editor.ReplaceAll(m_board, loaded); }, Repaint::Window, CommitRule::NoCheck);
-    DiscardEdits();  // the file has them
-    return platform::FileError::None;
 }
 
 void CMidEnd::NewBoard() {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "board/Board.h"
 #include "board/BoardEditor.h"
@@ -24,6 +25,7 @@
 #include "play/BoardView.h"
 #include "play/Hint.h"
 #include "solver/Verdict.h"
+#include "storage/GameHistory.h"
 #include "storage/SavedGame.h"
 
 // What the player asks of the board, whatever the key, click or button that asked it.
@@ -87,7 +89,20 @@ struct CKeepFailure {
     platform::FileError error = platform::FileError::None;
 };
 
+// The clipboard's text in create mode: a puzzle taken as one change, or why it was refused.
+enum class PasteResult { Pasted, NoPuzzle, Repeats, NotHere };
+
+// The games played as the 成績 dialog shows them.
+struct CHistoryShown {
+    bool bRead = true;  // false: the file could not be read (error says why)
+    std::vector<SHistoryEntry> entries;
+    std::string strPath;
+    std::string strSetAside;  // a broken file went aside under this name
+    platform::FileError error = platform::FileError::None;
+};
+
 class CGameKeeper;
+class CHistoryWriter;
 
 class CMidEnd {
 public:
@@ -136,7 +151,7 @@ public:
     platform::FileError SavePuzzle(const std::string& strPath);
     // One change that Ctrl+Z takes back: the file's digits, every cell editable again (a puzzle file keeps
     // digits only, and the given marks of the last game would otherwise refuse digits in cells that look
-    // empty).
+    // empty). A file that holds no INI puzzle is read as the text of one (see ParsePuzzleText).
     platform::FileError LoadPuzzle(const std::string& strPath);
     // 解を調べる: the rule check at once, and with repeats the verdict at once. Otherwise the board is
     // counted and graded on a thread of its own, so that no board keeps the window waiting, and nothing is
@@ -146,6 +161,12 @@ public:
     std::optional<CExamineResult> TakeExamineResult();
     void CancelExamine();
     bool HasUnsavedEdits() const { return m_bUnsavedEdits; }
+    // Ctrl+V: the puzzle of `text` (see ReadPuzzleText) in create mode as one change that Ctrl+Z takes back,
+    // every cell editable; anything else leaves the board as it is.
+    PasteResult PastePuzzle(const std::string& text);
+    // Ctrl+C: the board's digits as one line of 81 characters, in create mode and while a game runs; nothing
+    // while the board is hidden by a pause or shows no game.
+    std::optional<std::string> BoardLine();
     // 新規: an empty board with nothing to undo; the unsaved edits are gone.
     void NewBoard();
     // The editor's board becomes a timed game: its digits are the givens. It plays like any other and can be
@@ -184,6 +205,13 @@ public:
     // beside the records (OpenKeepers), or keepers of a test's; none by default.
     void OpenKeepers(std::chrono::milliseconds delay);
     void SetKeepers(CGameKeeper* pGame, CGameKeeper* pDraft);
+    // Where finished and stopped games are appended (OpenKeepers opens the file beside the records).
+    void SetHistoryWriter(CHistoryWriter* pHistory);
+    // The games played, with every game appended so far; a broken file is set aside.
+    CHistoryShown ReadHistory();
+    // The history's write that failed, and a broken history file set aside, each told once.
+    std::optional<CKeepFailure> TakeHistoryFailure();
+    std::string TakeHistorySetAside();
     // The game left unfinished last time, and the editor's board: read, and offered by the window.
     CKeptFile ReadKeptGame() const;
     CKeptFile ReadDraft() const;
@@ -251,6 +279,8 @@ private:
     void OnCompleted(std::uint32_t dwJudgedMs);
     // A new game or one put back begins: not completed, and kept from now on (a dealt one once dealt).
     void BeginGame(bool bBoardReady);
+    // The game ends in the history; the caller holds m_keepLock.
+    void RecordGame(GameEnd end, std::uint32_t dwElapsedMs);
 
     CBoard& m_board;
     CBoard (&m_stageBank)[10];
@@ -280,12 +310,15 @@ private:
 
     std::unique_ptr<CGameKeeper> m_pOwnGameKeeper;
     std::unique_ptr<CGameKeeper> m_pOwnDraftKeeper;
+    std::unique_ptr<CHistoryWriter> m_pOwnHistory;
     CGameKeeper* m_pGameKeeper = nullptr;
     CGameKeeper* m_pDraftKeeper = nullptr;
+    CHistoryWriter* m_pHistory = nullptr;
     // Guards the two below between the window's keeps and the game thread's completion, so that no keep of
     // the game comes after the completion has forgotten it.
     std::mutex m_keepLock;
     bool m_bKeepingGame = false;   // the game of this run is in the keeper's file
+    bool m_bHistoryDue = false;    // the game of this run has yet to end in the history
     unsigned m_nReadyAtStart = 0;  // the game thread's ready count before a deal: kept only once it moved
     std::uint32_t m_dwKeptMs = 0;  // its playing time when it was last kept
 

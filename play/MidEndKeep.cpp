@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include "board/RuleChecker.h"
+#include "platform/Clock.h"
 #include "play/GameKeeper.h"
+#include "play/HistoryWriter.h"
 #include "play/MidEnd.h"
 #include "solver/Solver.h"
 
@@ -77,6 +79,7 @@ void CMidEnd::BeginGame(bool bBoardReady) {
     m_dwJudgedMs = 0;
     std::lock_guard<std::mutex> lock(m_keepLock);
     m_bKeepingGame = true;
+    m_bHistoryDue = true;
     m_dwKeptMs = 0;
     // A game put back has its board now; a dealt one once the thread has dealt it.
     m_nReadyAtStart = m_game.GetReadyCount() - (bBoardReady ? 1u : 0u);
@@ -89,6 +92,22 @@ void CMidEnd::OnCompleted(std::uint32_t dwJudgedMs) {
     std::lock_guard<std::mutex> lock(m_keepLock);
     if (m_bKeepingGame && m_pGameKeeper != nullptr) m_pGameKeeper->Forget();
     m_bKeepingGame = false;
+    if (m_bHistoryDue) RecordGame(GameEnd::Finished, dwJudgedMs);
+    m_bHistoryDue = false;
+}
+
+void CMidEnd::RecordGame(GameEnd end, std::uint32_t dwElapsedMs) {
+    if (m_pHistory == nullptr) return;
+    SHistoryEntry entry;
+    entry.strWhen = HistoryTime(platform::CalendarTime());
+    entry.nStage = m_nGameStage == CGameState::kMadeInEditor ? 0 : m_nGameStage + 1;
+    entry.nLevel = m_nGameLevel;
+    entry.kind = m_game.GetDealtKind();
+    // Whole seconds, as the clock beside the board shows them.
+    entry.nSeconds = static_cast<int>(static_cast<double>(dwElapsedMs) * 0.001);
+    entry.bHelped = m_game.IsHelped();
+    entry.end = end;
+    m_pHistory->Append(entry);  // written on the history's own thread
 }
 
 bool CMidEnd::RestoreGame(const CGameState& state) {
@@ -116,6 +135,7 @@ bool CMidEnd::RestoreGame(const CGameState& state) {
     if (m_game.Start() != 0) {
         std::lock_guard<std::mutex> lock(m_keepLock);
         m_bKeepingGame = false;
+        m_bHistoryDue = false;
         return false;
     }
     m_dwKeptMs = state.dwElapsedMs;
@@ -132,11 +152,41 @@ void CMidEnd::OpenKeepers(std::chrono::milliseconds delay) {
     m_pOwnDraftKeeper = std::make_unique<CGameKeeper>(
         CGameKeeper::Locator([] { return PlaceGameFile(GameFileKind::Draft); }), GameFileKind::Draft, delay);
     SetKeepers(m_pOwnGameKeeper.get(), m_pOwnDraftKeeper.get());
+    m_pOwnHistory = std::make_unique<CHistoryWriter>(HistoryFilePath());
+    SetHistoryWriter(m_pOwnHistory.get());
 }
 
 void CMidEnd::SetKeepers(CGameKeeper* pGame, CGameKeeper* pDraft) {
     m_pGameKeeper = pGame;
     m_pDraftKeeper = pDraft;
+}
+
+void CMidEnd::SetHistoryWriter(CHistoryWriter* pHistory) {
+    std::lock_guard<std::mutex> lock(m_keepLock);  // the game thread's completion appends through it
+    m_pHistory = pHistory;
+}
+
+CHistoryShown CMidEnd::ReadHistory() {
+    CHistoryShown shown;
+    if (m_pHistory == nullptr) return shown;
+    m_pHistory->Flush();  // the game just ended is shown too, when it could be written
+    shown.strPath = m_pHistory->GetPath();
+    SHistoryOutcome outcome;
+    shown.bRead = LoadHistory(shown.strPath, shown.entries, outcome);
+    shown.strSetAside = outcome.strSetAside;
+    shown.error = outcome.error;
+    return shown;
+}
+
+std::optional<CKeepFailure> CMidEnd::TakeHistoryFailure() {
+    CKeepFailure failure;
+    if (m_pHistory == nullptr || !m_pHistory->TakeUntoldFailure(failure.error)) return std::nullopt;
+    failure.strPath = m_pHistory->GetPath();
+    return failure;
+}
+
+std::string CMidEnd::TakeHistorySetAside() {
+    return m_pHistory == nullptr ? std::string() : m_pHistory->TakeSetAside();
 }
 
 namespace {
@@ -263,13 +313,16 @@ void CMidEnd::KeepNow() {
 void CMidEnd::KeepForExit() {
     KeepGame(false);
     {
-        // The file is the game's now: the thread's end that follows is no completion.
+        // The file is the game's now: the thread's end that follows is no completion, and the game goes into
+        // the history when it ends in a later run.
         std::lock_guard<std::mutex> lock(m_keepLock);
         m_bKeepingGame = false;
+        m_bHistoryDue = false;
     }
     KeepDraft(false);
     if (m_pGameKeeper != nullptr) m_pGameKeeper->Flush();
     if (m_pDraftKeeper != nullptr) m_pDraftKeeper->Flush();
+    if (m_pHistory != nullptr) m_pHistory->Flush();
 }
 
 std::optional<CKeepFailure> CMidEnd::KeepBeforeExit() {

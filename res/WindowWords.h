@@ -38,6 +38,17 @@ inline constexpr const char* kGameUnplayable =
 inline constexpr const char* kGameMisfits = "ステージファイルがゲームの問題と合いません。";
 inline constexpr const char* kDraftUnreadable = "作りかけの盤面を読み込めませんでした。";
 inline constexpr const char* kDraftMalformed = "中身が盤面の記録として正しくありません。";
+inline constexpr const char* kTextFiles = "テキスト(*.txt)";
+inline constexpr const char* kPasteNoPuzzle =
+    "クリップボードに問題がありません。貼り付けられるのは、81 文字の 1 行 (1～9、空きマスは 0 か .) か、"
+    "9 文字ずつの 9 行です。盤面はそのままです。";
+inline constexpr const char* kPasteRepeats =
+    "貼り付けようとした問題は、同じ行・列・ブロックに同じ数字が二度入っています。盤面はそのままです。";
+inline constexpr const char* kHistoryNotSaved = "成績の記録を保存できませんでした。";
+inline constexpr const char* kHistoryNotSavedTail =
+    "次のゲームが終わったときと、終了するときにもう一度保存します。";
+inline constexpr const char* kHistoryUnreadable = "成績の記録を読み込めませんでした。";
+inline constexpr const char* kHistoryBroken = "成績の記録が壊れていたので、新しく記録を始めます。";
 inline constexpr const char* kMovedAsideLead = "ファイルは ";
 inline constexpr const char* kMovedAsideTail = " に移しました。";
 
@@ -62,6 +73,9 @@ inline constexpr const char* kMenuPlayBoard = "この盤面で遊ぶ";
 inline constexpr const char* kMenuRestart = "最初からやり直す";
 inline constexpr const char* kMenuResume = "前回の続き";
 inline constexpr const char* kMenuPrint = "印刷・PDF...";
+inline constexpr const char* kMenuPaste = "問題を貼り付け";
+inline constexpr const char* kMenuCopy = "盤面をコピー";
+inline constexpr const char* kMenuHistory = "成績...";
 inline constexpr const char* kMenuHelp = "ヘルプ(&H)";
 
 // Drawn on and beside the board.
@@ -74,5 +88,19 @@ inline constexpr const char* kRecordsUnique = "解が一つの問題";
 inline constexpr const char* kKeptBehind = "続きを保存できていません";
 inline constexpr const char* kKeptBehindSpoken =
     "続きのための保存が遅れているか、できていません。このまま遊べます。保存できるまで試し続けます。";
+
+// The 成績 dialog.
+inline constexpr const char* kHistoryTitle = "成績";
+inline constexpr const char* kKindNames[] = {"いつもの問題", "解が一つの問題"};
+inline constexpr const char* kHistoryColumns[] = {"種類",   "レベル", "遊んだ", "解いた",
+                                                  "ベスト", "中央値", "最後"};
+inline constexpr const char* kHistoryNote =
+    "時間は、ヒントを使わずに解いたゲームのものです。作った問題は数えません。行を選ぶと、その時間の移り変わり"
+    "を"
+    "下に描きます。";
+inline constexpr const char* kHistoryNoTimes = "まだヒントなしで解いたゲームがありません";
+inline constexpr const char* kHistoryBest = "ベスト";
+inline constexpr const char* kHistoryGames = "ゲーム";
+inline constexpr const char* kHistoryNone = "-";
 
 }  // namespace words

@@ -13,7 +13,7 @@ cmake --build build/fuzz -j "$(nproc)"
 
 mkdir -p build/fuzz/crashes
 status=0
-for target in ini puzzle settings solver tool game search; do
+for target in ini puzzle settings solver tool game search history; do
     mkdir -p "build/fuzz/corpus-$target"
     echo "=== fuzzing $target for ${seconds}s ==="
     if ! build/fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -print_final_stats=1 \

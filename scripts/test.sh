@@ -49,7 +49,7 @@ run_build release Release
 run_build asan RelWithDebInfo -DPELUMO_SANITIZE=address -DPELUMO_BUILD_BENCH=OFF
 run_build tsan RelWithDebInfo -DPELUMO_SANITIZE=thread -DPELUMO_BUILD_UI=OFF -DPELUMO_BUILD_BENCH=OFF
 # The fuzz targets (as many as fuzz.sh runs), each a test: fuzz.sh names each one that finds something.
-fuzz_targets=7
+fuzz_targets=8
 mkdir -p build
 fuzz_status=0
 scripts/fuzz.sh 20 | tee build/fuzz.log || fuzz_status=$?

@@ -1,7 +1,8 @@
 // Draws the game into PNG files offscreen: title mode, play mode in the middle of a game, a game with pencil
 // marks and the number pad open, two hints, a chain and a uniqueness step in create mode, and the icon; with
-// --pdf, a printed sheet of new puzzles with their solutions, as the print dialog makes it.
-// Usage: pelumo_screenshot OUTPUT_DIR [--icons | --pdf]
+// --pdf, a printed sheet of new puzzles with their solutions, as the print dialog makes it; with --history,
+// 成績 over a few weeks of made-up games.
+// Usage: pelumo_screenshot OUTPUT_DIR [--icons | --pdf | --history]
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -11,12 +12,15 @@
 
 #include "platform/Clock.h"
 #include "solver/Grid.h"
+#include "storage/GameHistory.h"
 #include "storage/SavedGame.h"
+#include "ui/HistoryDlg.h"
 #include "ui/MainDlg.h"
 #include "ui/PrintDlg.h"
 #include "ui/Prompts.h"
 #include "ui/Question.h"
 #include "ui/Resources.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -25,6 +29,25 @@ std::time_t FixedSecond() {
 }
 std::int32_t FixedClock() {
     return 0;
+}
+
+// Thirty games of 普通 over four weeks that get quicker, with a stop and a hint now and then, and a few at
+// other levels: the same every time.
+std::vector<SHistoryEntry> MadeUpHistory() {
+    std::vector<SHistoryEntry> games;
+    unsigned seed = 20261217;
+    for (int n = 0; n < 36; ++n) {
+        seed = seed * 1103515245u + 12345u;
+        SHistoryEntry game;
+        game.strWhen = HistoryTime(FixedSecond() + n * 67'000);
+        game.nStage = 1 + n % 10;
+        game.nLevel = n % 6 == 3 ? 1 : 2;
+        game.nSeconds = 900 - n * 14 + static_cast<int>(seed >> 16) % 160;
+        game.bHelped = n % 11 == 4;
+        game.end = n % 9 == 7 ? GameEnd::Stopped : GameEnd::Finished;
+        games.push_back(game);
+    }
+    return games;
 }
 
 void Save(CMainDlg& dialog, const QString& path) {
@@ -106,6 +129,14 @@ int main(int argc, char* argv[]) {
         for (int size : {16, 24, 32, 48, 64, 128, 256})
             DrawIcon(size).save(out + QStringLiteral("/pelumo-%1.png").arg(size));
         return 0;
+    }
+    if (argc > 2 && QByteArray(argv[2]) == "--history") {
+        InstallQtTranslations();  // the close button in Japanese, as the game shows it
+        CHistoryDlg history(MadeUpHistory(), nullptr);
+        history.resize(640, 600);
+        history.show();
+        QApplication::processEvents();
+        return history.grab().save(out + QStringLiteral("/history.png")) ? 0 : 1;
     }
     if (argc > 2 && QByteArray(argv[2]) == "--pdf") {
         // Eight puzzles with one solution at 普通, their solutions on the last page: three pages.

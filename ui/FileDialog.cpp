@@ -10,6 +10,7 @@
 #include <QTreeView>
 
 #include "play/PlayerFiles.h"
+#include "res/WindowWords.h"
 
 QString PuzzleStartFolder() {
     const QString kept = QFile::decodeName(QByteArray::fromStdString(playerfiles::GetPuzzleFolder()));
@@ -27,7 +28,10 @@ void RememberPuzzleFolder(const std::string& strFile) {
 }
 
 void SetUpPuzzleFileDialog(QFileDialog& dialog, bool bSave) {
-    dialog.setNameFilter(QStringLiteral("IniFiles(*.ini)"));
+    // A puzzle can also be opened from a text file holding it as a line: the INI files stay the first choice.
+    QStringList filters{QStringLiteral("IniFiles(*.ini)")};
+    if (!bSave) filters << QString::fromUtf8(words::kTextFiles);
+    dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QStringLiteral("ini"));
     if (bSave) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);

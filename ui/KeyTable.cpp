@@ -26,6 +26,8 @@ constexpr KeyRow kKeyTable[] = {
     {Qt::Key_K, KeyCtrl::Without, false, Action::Pause, WindowCommand::Examine, "K"},
     {Qt::Key_N, KeyCtrl::With, false, Action::Pause, WindowCommand::NewBoard, "Ctrl+N"},
     {Qt::Key_F5, KeyCtrl::Any, false, Action::Pause, WindowCommand::PlayBoard, "F5"},
+    {Qt::Key_V, KeyCtrl::With, false, Action::Pause, WindowCommand::Paste, "Ctrl+V"},
+    {Qt::Key_C, KeyCtrl::With, false, Action::Pause, WindowCommand::Copy, "Ctrl+C"},
 };
 
 std::string JoinLabels(bool (*matches)(const KeyRow&, int), int what) {

@@ -9,7 +9,7 @@
 #include "play/MidEnd.h"
 
 // What the window itself does for a key, beside the mid-end's actions.
-enum class WindowCommand { None, ClosePad, Help, Examine, NewBoard, PlayBoard, NextLevel };
+enum class WindowCommand { None, ClosePad, Help, Examine, NewBoard, PlayBoard, NextLevel, Paste, Copy };
 
 enum class KeyCtrl { Any, Without, With };
 

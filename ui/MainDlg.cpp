@@ -298,6 +298,16 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
         play->setObjectName(QStringLiteral("playBoardAction"));
         connect(play, &QAction::triggered, this, &CMainDlg::OnPlayBoard);
     }
+    if (m_nMode == kCreateMode) {
+        QAction* paste = menu.addAction(MenuText(words::kMenuPaste, KeyLabel(WindowCommand::Paste)));
+        paste->setObjectName(QStringLiteral("pasteAction"));
+        connect(paste, &QAction::triggered, this, &CMainDlg::OnPaste);
+    }
+    if (m_midEnd.BoardLine()) {  // where a board is on show to copy
+        QAction* copy = menu.addAction(MenuText(words::kMenuCopy, KeyLabel(WindowCommand::Copy)));
+        copy->setObjectName(QStringLiteral("copyAction"));
+        connect(copy, &QAction::triggered, this, [this] { OnCopy(); });
+    }
     if (m_nMode == kPlayMode && m_midEnd.IsRunning()) {
         QAction* restart = menu.addAction(QString::fromUtf8(words::kMenuRestart));
         restart->setObjectName(QStringLiteral("restartAction"));
@@ -311,6 +321,9 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
     QAction* print = menu.addAction(QString::fromUtf8(words::kMenuPrint));
     print->setObjectName(QStringLiteral("printAction"));
     connect(print, &QAction::triggered, this, &CMainDlg::OnPrint);
+    QAction* history = menu.addAction(QString::fromUtf8(words::kMenuHistory));
+    history->setObjectName(QStringLiteral("historyAction"));
+    connect(history, &QAction::triggered, this, &CMainDlg::OnHistory);
     if (!text.empty()) {
         menu.addSeparator();
         QAction* version = menu.addAction(QString::fromStdString(text));

@@ -103,6 +103,12 @@ public slots:
     void OnNewBoard();
     void OnPlayBoard();
     void OnRestartGame();
+    // Create mode: Ctrl+V takes a puzzle from the clipboard. Ctrl+C puts the board there as one line, in
+    // create mode and while a game runs; false where there is no board on show to copy.
+    void OnPaste();
+    bool OnCopy();
+    // 成績: the games played, by level and kind, with a picture of their times.
+    void OnHistory();
 
 protected:
     bool OnInitDialog() override;
@@ -210,7 +216,8 @@ private:
 
     // Create mode: the board kept from an earlier visit is offered back.
     void OfferDraft();
-    // A kept game or board that could not be written, told once for each run of failures.
+    // A kept game or board that could not be written, told once for each run of failures; so are a history
+    // that could not be written and a broken one set aside.
     void TellKeepFailure();
     // The player asked to leave: a game or board that cannot be kept now is said, and the player may stay
     // (false). Stands in front of the exit question it replaces.

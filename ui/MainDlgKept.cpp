@@ -1,11 +1,12 @@
 // Games and boards kept between runs of the program: the unfinished game offered at start and by the menu,
-// the editor's unsaved board offered in create mode, kept files that cannot be used set aside, and what the
-// player is told while the kept game is behind its file.
+// the editor's unsaved board offered in create mode, kept files that cannot be used set aside, what the player
+// is told while the kept game is behind its file, and the history of the games played shown in 成績.
 #include <QLabel>
 #include <QResizeEvent>
 
 #include "res/Strings.h"
 #include "res/WindowWords.h"
+#include "ui/HistoryDlg.h"
 #include "ui/MainDlg.h"
 #include "ui/Prompts.h"
 #include "ui/Question.h"
@@ -31,11 +32,20 @@ void CMainDlg::RefuseKeptFile(const std::string& strPath, const std::string& str
 }
 
 void CMainDlg::TellKeepFailure() {
-    const std::optional<CKeepFailure> failure = m_midEnd.TakeKeepFailure();
-    if (!failure) return;
-    prompts::MessageBox(this, std::string(words::kKeepFailedLead) + "\n" +
-                                  FileFailureText(failure->strPath, failure->error) + "\n" +
-                                  words::kKeepFailedTail);
+    if (const std::optional<CKeepFailure> failure = m_midEnd.TakeKeepFailure()) {
+        prompts::MessageBox(this, std::string(words::kKeepFailedLead) + "\n" +
+                                      FileFailureText(failure->strPath, failure->error) + "\n" +
+                                      words::kKeepFailedTail);
+    }
+    if (const std::string aside = m_midEnd.TakeHistorySetAside(); !aside.empty()) {
+        prompts::MessageBox(this, std::string(words::kHistoryBroken) + "\n" + words::kMovedAsideLead + aside +
+                                      words::kMovedAsideTail);
+    }
+    if (const std::optional<CKeepFailure> failure = m_midEnd.TakeHistoryFailure()) {
+        prompts::MessageBox(this, std::string(words::kHistoryNotSaved) + "\n" +
+                                      FileFailureText(failure->strPath, failure->error) + "\n" +
+                                      words::kHistoryNotSavedTail);
+    }
 }
 
 bool CMainDlg::ConfirmUnkeptExit(bool& bAsked) {
@@ -149,4 +159,20 @@ void CMainDlg::OfferDraft() {
     if (!prompts::AskYesNo(this, words::kAskResumeDraft, true)) return;
     m_midEnd.RestoreDraft(kept.state);
     update();
+}
+
+void CMainDlg::OnHistory() {
+    const CClockHold hold(*this);
+    const CHistoryShown shown = m_midEnd.ReadHistory();
+    if (!shown.bRead) {
+        prompts::MessageBox(this, std::string(words::kHistoryUnreadable) + "\n" +
+                                      FileFailureText(shown.strPath, shown.error));
+        return;
+    }
+    if (!shown.strSetAside.empty()) {
+        prompts::MessageBox(this, std::string(words::kHistoryBroken) + "\n" + words::kMovedAsideLead +
+                                      shown.strSetAside + words::kMovedAsideTail);
+    }
+    CHistoryDlg dialog(shown.entries, this);
+    dialog.exec();
 }

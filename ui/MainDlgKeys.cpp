@@ -75,6 +75,13 @@ bool CMainDlg::PreTranslateMessage(QKeyEvent* event) {
                 if (m_nMode != kCreateMode) break;
                 OnPlayBoard();
                 return true;
+            case WindowCommand::Paste:
+                if (m_nMode != kCreateMode) break;
+                OnPaste();
+                return true;
+            case WindowCommand::Copy:
+                if (!OnCopy()) break;  // no board on show to copy
+                return true;
             case WindowCommand::NextLevel:  // an Alt key only: Alt never reaches this gate
             case WindowCommand::None:
                 break;

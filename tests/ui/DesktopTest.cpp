@@ -36,7 +36,11 @@ TEST(Desktop, PuzzleFileDialogsStartWithTheIniPatternInJapanese) {
         auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(name->text(), QStringLiteral("*.ini")) << bSave;
-        EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral("IniFiles(*.ini)")});
+        // A puzzle opens from a text file too; the INI files stay the first choice, and the only one to save.
+        QStringList filters{QStringLiteral("IniFiles(*.ini)")};
+        if (!bSave) filters << QStringLiteral("テキスト(*.txt)");
+        EXPECT_EQ(dialog.nameFilters(), filters);
+        EXPECT_EQ(dialog.selectedNameFilter(), filters.front());
         EXPECT_FALSE(IsAscii(dialog.windowTitle())) << dialog.windowTitle().toStdString();
         auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
         ASSERT_NE(lookIn, nullptr);

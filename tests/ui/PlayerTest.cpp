@@ -138,7 +138,7 @@ TEST_F(PlayerTest, TheRightClickKeepsItsMenuWithHelpBesideTheVersion) {
     Click(IDC_TITLE_CREATE);
     const QStringList items = ContextMenuItems(Centre(Cell(4, 4)));
     // Create mode also carries the editor's commands first, each with its key.
-    ASSERT_EQ(items.size(), 11);
+    ASSERT_EQ(items.size(), 14);
     EXPECT_EQ(items[0], QStringLiteral("元に戻す\tCtrl+Z"));
     EXPECT_EQ(items[1], QStringLiteral("やり直す\tCtrl+Y / Ctrl+Shift+Z"));
     EXPECT_EQ(items[2], QStringLiteral("メモ入力\tN"));
@@ -147,9 +147,12 @@ TEST_F(PlayerTest, TheRightClickKeepsItsMenuWithHelpBesideTheVersion) {
     EXPECT_EQ(items[5], QStringLiteral("解を調べる\tK"));  // its key, as the help's
     EXPECT_EQ(items[6], QStringLiteral("新規\tCtrl+N"));
     EXPECT_EQ(items[7], QStringLiteral("この盤面で遊ぶ\tF5"));
-    EXPECT_EQ(items[8], QStringLiteral("印刷・PDF..."));
-    EXPECT_TRUE(items[9].startsWith(QStringLiteral("Pelumo")));
-    EXPECT_TRUE(items[10].startsWith(QStringLiteral("ヘルプ")));
+    EXPECT_EQ(items[8], QStringLiteral("問題を貼り付け\tCtrl+V"));
+    EXPECT_EQ(items[9], QStringLiteral("盤面をコピー\tCtrl+C"));
+    EXPECT_EQ(items[10], QStringLiteral("印刷・PDF..."));
+    EXPECT_EQ(items[11], QStringLiteral("成績..."));
+    EXPECT_TRUE(items[12].startsWith(QStringLiteral("Pelumo")));
+    EXPECT_TRUE(items[13].startsWith(QStringLiteral("ヘルプ")));
 }
 
 TEST_F(PlayerTest, TheBestTimeCountsPlayingTimeOnly) {

@@ -11,11 +11,13 @@
 #include <future>
 #include <optional>
 
+#include "play/PlayerFiles.h"
 #include "res/Strings.h"
 #include "storage/DealOptions.h"
 #include "storage/RecordStore.h"
 #include "ui/MainDlg.h"
 #include "ui/Prompts.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -92,8 +94,10 @@ void TellAtExit(const std::string& text) {
 int CPuzzleApp::InitInstance() {
     {
         CTerminationSignals termination;
+        // The player's language from the first word on; the window reads the options again for itself.
+        SetLanguage(playerfiles::LoadOptions().strLanguage);
         if (!g_records.Load()) {
-            prompts::MessageBox(nullptr, "記録を読み込めませんでした。\n" + RecordsFailureText());
+            prompts::MessageBox(nullptr, Tr("App", "記録を読み込めませんでした。\n") + RecordsFailureText());
         }
         // A signal that closed the start-up box ends the program: the window never opens.
         std::optional<DealOptions> unsavedOptions;
@@ -114,9 +118,9 @@ int CPuzzleApp::InitInstance() {
             });
         }
         // The dialog ended its game thread when it closed, so the records are complete here.
-        if (!g_records.Save()) TellAtExit("記録を保存できませんでした。\n" + RecordsFailureText());
+        if (!g_records.Save()) TellAtExit(Tr("App", "記録を保存できませんでした。\n") + RecordsFailureText());
         if (optionsSaved.valid() && !optionsSaved.get())
-            TellAtExit("設定を保存できませんでした。\n" +
+            TellAtExit(Tr("App", "設定を保存できませんでした。\n") +
                        FileFailureText(optionsFailure.strPath, optionsFailure.nError));
     }
     return 0;

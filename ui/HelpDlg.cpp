@@ -13,6 +13,7 @@
 
 #include "play/PlayerFiles.h"
 #include "ui/KeyTable.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -22,118 +23,124 @@ QString Key(What what) {
     return QString::fromStdString(KeyLabel(what));
 }
 
+QString Heading(const QString& text) {
+    return QStringLiteral("<h3>") + text + QStringLiteral("</h3>");
+}
+
+// A row of the key table: the key and what it does.
+QString Row(const QString& key, const QString& what) {
+    return QStringLiteral("<tr><td>") + key + QStringLiteral("</td><td>") + what +
+           QStringLiteral("</td></tr>");
+}
+
+// Each heading, paragraph and row of the key table is one text to translate.
 QString HelpText() {
     const QString records =
         QString::fromStdString(playerfiles::GetRecordsPath());  // beside the game or per player
-    return (QString() +
-            "<h3>遊び方</h3>"
-            "<p>9×9 のマスに 1～9 の数字を入れます。どの行・列・3×3 のブロックにも同じ数字が"
-            "二度入らないように埋めれば完成です。</p>"
-            "<p><b>スタート</b> でステージ (1～10) とレベル (超簡単～超むず) を選び、<b>始める</b> で"
-            "ゲームが始まります。赤い数字は最初から入っている数字で、変えられません。同じ数字が"
-            "重なったマスは青い枠で示されます。<b>止める</b> でゲームをやめます。<br>"
-            "<b>ゲーム作成</b> では盤面を作り、<b>チェック</b>・<b>保存</b>・<b>読み込み</b> "
-            "ができます。</p>"
-            "<h3>キー</h3>"
-            "<table>"
-            "<tr><td>矢印キー</td><td>カーソルを動かす</td></tr>"
-            "<tr><td>1～9 (キーボード上段)</td><td>数字を入れる (Shift や Ctrl "
-            "を押していても同じ)</td></tr>"
-            "<tr><td>" +
-            Key(Action::Cycle) +
-            "</td><td>数字を一つ進める (9 の次は空)</td></tr>"
-            "<tr><td>" +
-            Key(Action::Clear) +
-            "</td><td>数字を消す (空のマスではメモを消す)</td></tr>"
-            "<tr><td>" +
-            Key(Action::TogglePencil) +
-            "</td><td>メモ入力の切り替え</td></tr>"
-            "<tr><td>" +
-            Key(Action::Undo) +
-            "</td><td>元に戻す</td></tr>"
-            "<tr><td>" +
-            Key(Action::Redo) +
-            "</td><td>やり直す</td></tr>"
-            "<tr><td>" +
-            Key(Action::Pause) +
-            "</td><td>一時停止と再開 (ウィンドウを最小化しても一時停止)</td></tr>"
-            "<tr><td>" +
-            Key(Action::Hint) +
-            "</td><td>ヒント: 次の一手を盤に示す。もう一度 H でその手を打つ</td></tr>"
-            "<tr><td>" +
-            Key(Action::FillCandidates) +
-            "</td><td>空いているマスすべてに候補をメモする (Ctrl+Z で戻せます)</td></tr>"
-            "<tr><td>" +
-            Key(WindowCommand::Examine) +
-            "</td><td>解を調べる (ゲーム作成のとき)</td></tr>"
-            "<tr><td>" +
-            Key(WindowCommand::NewBoard) +
-            "</td><td>新規: 空の盤面にする (ゲーム作成のとき)</td></tr>"
-            "<tr><td>" +
-            Key(WindowCommand::PlayBoard) +
-            "</td><td>この盤面で遊ぶ (ゲーム作成のとき)</td></tr>"
-            "<tr><td>" +
-            Key(WindowCommand::Help) +
-            " / Alt+H</td><td>このヘルプ "
-            "(ゲーム中はヘルプを閉じるまで時計が止まります)</td></tr>"
-            "<tr><td>Alt+英字</td><td>ボタンを押す (ボタンのツールチップに表示)。Alt+1～Alt+0 でステージ、"
-            "Alt+L でレベルを選ぶ</td></tr>"
-            "<tr><td>Enter / Esc</td><td>終了ボタン / プログラムの終了 "
-            "(ゲーム中と未保存の変更があるときは確認)。ヒントや数字パッドが出ているときの Esc は"
-            "それを消すだけです</td></tr>"
-            "</table>"
-            "<h3>マウス</h3>"
-            "<p>マスを左クリックするとカーソルが移ります。カーソルのマスをもう一度クリックするか、"
-            "マスをダブルクリックすると数字パッドが開きます。パッドの 1～9 は数字キー、"
-            "<b>消す</b> は Delete と同じです。Esc かパッドの外のクリックで閉じます。"
-            "一時停止中の盤をクリックすると再開し、「メモ入力」の表示をクリックするとメモ入力が"
-            "切り替わります。右クリックでメニュー "
-            "(一時停止・再開、元に戻す、やり直す、メモ入力、ヒント、候補をメモに書く、解を調べる、新規、"
-            "この盤面で遊ぶ、最初からやり直す、前回の続き、印刷、バージョン情報、ヘルプ) が出ます。</p>"
-            "<h3>メモ</h3>"
-            "<p>N でメモ入力にすると、盤の右上に「メモ入力 ON」と出ます。数字キーやパッドで空のマスに"
-            "小さな候補の数字を付けたり外したりできます。数字を入れると、同じ行・列・ブロックの"
-            "その数字のメモは消えます。メモはファイルには保存されません。</p>"
-            "<h3>ヒント</h3>"
-            "<p>ゲーム中とゲーム作成で H を押すと、次に打てる手が盤に色で示され、右に手の名前"
-            "(隠れたシングル、ポインティング、ネイキッドペア、Xウィングなど) と理由が出ます。"
-            "緑のマスに数字が入り、赤い小さな数字は消せる候補、黄色のマスと青い行・列・ブロックが"
-            "理由です。もう一度 H を押すとその手を打ちます (Ctrl+Z で戻せます)。ほかのキーや"
-            "クリックでヒントは消えます。正解と違う数字や、正解を外したメモがあれば、まずそれを"
-            "示します。論理で進めないときは、マスを一つ明かします。解が複数ある問題では、そう"
-            "伝えます。ヒントを使ったゲームは完成してもベストタイムに記録されません。"
-            "C で空いているマスすべてに候補をメモできます。</p>"
-            "<p>タイトル画面の <b>設定</b> で、カーソルのある行・列・ブロックを薄く塗ることと、"
-            "カーソルのマスと同じ数字のマスを塗ることができます (どちらも最初は off)。"
-            "数字パッドには、それぞれの数字があといくつ置けるかが出ます。9 個置いた数字には"
-            "緑のチェックが付きます。</p>"
-            "<h3>一時停止</h3>"
-            "<p>P で時計が止まり、盤面が隠れます。もう一度 P か盤のクリックで再開します。"
-            "ゲーム中に開いた確認や印刷・設定などの画面を閉じるまでも時計は止まります。"
-            "ベストタイムは遊んだ時間だけで数えます。</p>"
-            "<h3>設定</h3>"
-            "<p>タイトル画面の <b>設定</b> で問題の種類を選びます。<b>いつもの問題</b> は"
-            "ランダムに選んだマスを空けるので、解が複数あることもあります。<b>解が一つの問題</b> は"
-            "解がちょうど一つで、レベルに合った難しさの問題です。<b>毎回ちがう盤面</b> にすると、"
-            "同じステージでも毎回ちがう盤面になります。解が一つの問題のベストタイムは"
-            "いつもの問題とは別に記録されます。</p>"
-            "<h3>解を調べる</h3>"
-            "<p>ゲーム作成で右クリックのメニューの <b>解を調べる</b> (または K) を選ぶと、"
-            "まず <b>チェック</b> と同じく重なった数字を示し、盤面を問題として解が"
-            "ない・複数ある・一つだけ (その難易度) のどれかを知らせます。</p>"
-            "<h3>印刷</h3>"
-            "<p>右クリックのメニューの <b>印刷・PDF...</b> で、いまの問題 (最初の数字だけ、または"
-            "入れた数字も) や、選んだレベルと種類の新しい問題をまとめて、プリンターに出したり "
-            "PDF に保存したりできます。答えを最後のページに付けることもできます。</p>"
-            "<h3>続きから</h3>"
-            "<p>遊んでいる途中のゲームと、保存していない作りかけの盤面は、記録と同じフォルダーの "
-            "<tt>SavedGame.ini</tt> と <tt>Draft.ini</tt> に自動で残ります。次に起動したときに"
-            "続けるか聞かれ、ゲームは一時停止の状態で戻ります (P で再開)。あとからでも右クリックの "
-            "<b>前回の続き</b> で再開できます。ゲーム作成の <b>この盤面で遊ぶ</b> (F5) では、"
-            "作った盤面をそのまま時間を計って遊べます (ベストタイムは記録されません)。"
-            "ゲーム中の <b>最初からやり直す</b> は、同じ問題を最初から遊び直します。</p>"
-            "<h3>記録</h3>"
-            "<p>各レベルのベストタイムは <tt>%1</tt> に保存されます。</p>")
+    return (QString() + Heading(QTr("Help", "遊び方")) +
+            QTr("Help",
+                "<p>9×9 のマスに 1～9 の数字を入れます。どの行・列・3×3 "
+                "のブロックにも同じ数字が二度入らないように埋めれば完成です。</p>") +
+            QTr("Help",
+                "<p><b>スタート</b> でステージ (1～10) とレベル (超簡単～超むず) を選び、<b>始める</b> "
+                "でゲームが始まります。赤い数字は最初から入っている数字で、変えられません。同じ数字が重なった"
+                "マスは青い枠で示されます。<b>止める</b> でゲームをやめます。<br><b>ゲーム作成</b> "
+                "では盤面を作り、<b>チェック</b>・<b>保存</b>・<b>読み込み</b> ができます。</p>") +
+            Heading(QTr("Help", "キー")) + QStringLiteral("<table>") +
+            Row(QTr("Help", "矢印キー"), QTr("Help", "カーソルを動かす")) +
+            Row(QTr("Help", "1～9 (キーボード上段)"),
+                QTr("Help", "数字を入れる (Shift や Ctrl を押していても同じ)")) +
+            Row(Key(Action::Cycle), QTr("Help", "数字を一つ進める (9 の次は空)")) +
+            Row(Key(Action::Clear), QTr("Help", "数字を消す (空のマスではメモを消す)")) +
+            Row(Key(Action::TogglePencil), QTr("Help", "メモ入力の切り替え")) +
+            Row(Key(Action::Undo), QTr("Help", "元に戻す")) +
+            Row(Key(Action::Redo), QTr("Help", "やり直す")) +
+            Row(Key(Action::Pause), QTr("Help", "一時停止と再開 (ウィンドウを最小化しても一時停止)")) +
+            Row(Key(Action::Hint), QTr("Help", "ヒント: 次の一手を盤に示す。もう一度 H でその手を打つ")) +
+            Row(Key(Action::FillCandidates),
+                QTr("Help", "空いているマスすべてに候補をメモする (Ctrl+Z で戻せます)")) +
+            Row(Key(WindowCommand::Examine), QTr("Help", "解を調べる (ゲーム作成のとき)")) +
+            Row(Key(WindowCommand::NewBoard), QTr("Help", "新規: 空の盤面にする (ゲーム作成のとき)")) +
+            Row(Key(WindowCommand::PlayBoard), QTr("Help", "この盤面で遊ぶ (ゲーム作成のとき)")) +
+            Row(Key(WindowCommand::Help) + QStringLiteral(" / Alt+H"),
+                QTr("Help", "このヘルプ (ゲーム中はヘルプを閉じるまで時計が止まります)")) +
+            Row(QTr("Help", "Alt+英字"), QTr("Help",
+                                             "ボタンを押す (ボタンのツールチップに表示)。Alt+1～Alt+0 "
+                                             "でステージ、Alt+L でレベルを選ぶ")) +
+            Row(QStringLiteral("Enter / Esc"),
+                QTr("Help",
+                    "終了ボタン / プログラムの終了 "
+                    "(ゲーム中と未保存の変更があるときは確認)。ヒントや数字パッドが出ているときの Esc "
+                    "はそれを消すだけです")) +
+            QStringLiteral("</table>") + Heading(QTr("Help", "マウス")) +
+            QTr("Help",
+                "<p>"
+                "マスを左クリックするとカーソルが移ります。カーソルのマスをもう一度クリックするか、マスをダブ"
+                "ルクリックすると数字パッドが開きます。パッドの 1～9 は数字キー、<b>消す</b> は Delete "
+                "と同じです。Esc "
+                "かパッドの外のクリックで閉じます。一時停止中の盤をクリックすると再開し、「メモ入力」の表示を"
+                "クリックするとメモ入力が切り替わります。右クリックでメニュー "
+                "(一時停止・再開、元に戻す、やり直す、メモ入力、ヒント、候補をメモに書く、解を調べる、新規、"
+                "この盤面で遊ぶ、最初からやり直す、前回の続き、印刷、バージョン情報、ヘルプ) "
+                "が出ます。</p>") +
+            Heading(QTr("Help", "メモ")) +
+            QTr("Help",
+                "<p>N でメモ入力にすると、盤の右上に「メモ入力 "
+                "ON」と出ます。数字キーやパッドで空のマスに小さな候補の数字を付けたり外したりできます。数字を"
+                "入れると、同じ行・列・ブロックのその数字のメモは消えます。メモはファイルには保存されません。"
+                "</p>") +
+            Heading(QTr("Help", "ヒント")) +
+            QTr("Help",
+                "<p>ゲーム中とゲーム作成で H "
+                "を押すと、次に打てる手が盤に色で示され、右に手の名前("
+                "隠れたシングル、ポインティング、ネイキッドペア、Xウィングなど) "
+                "と理由が出ます。緑のマスに数字が入り、赤い小さな数字は消せる候補、黄色のマスと青い行・列・ブ"
+                "ロックが理由です。もう一度 H を押すとその手を打ちます (Ctrl+Z "
+                "で戻せます)"
+                "。ほかのキーやクリックでヒントは消えます。正解と違う数字や、正解を外したメモがあれば、まずそ"
+                "れを示します。論理で進めないときは、マスを一つ明かします。解が複数ある問題では、そう伝えます"
+                "。ヒントを使ったゲームは完成してもベストタイムに記録されません。C "
+                "で空いているマスすべてに候補をメモできます。</p>") +
+            QTr("Help",
+                "<p>タイトル画面の <b>設定</b> "
+                "で、カーソルのある行・列・ブロックを薄く塗ることと、カーソルのマスと同じ数字のマスを塗ること"
+                "ができます (どちらも最初は "
+                "off)。数字パッドには、それぞれの数字があといくつ置けるかが出ます。9 "
+                "個置いた数字には緑のチェックが付きます。</p>") +
+            Heading(QTr("Help", "一時停止")) +
+            QTr("Help",
+                "<p>P で時計が止まり、盤面が隠れます。もう一度 P "
+                "か盤のクリックで再開します。ゲーム中に開いた確認や印刷・設定などの画面を閉じるまでも時計は止"
+                "まります。ベストタイムは遊んだ時間だけで数えます。</p>") +
+            Heading(QTr("Help", "設定")) +
+            QTr("Help",
+                "<p>タイトル画面の <b>設定</b> で問題の種類を選びます。<b>いつもの問題</b> "
+                "はランダムに選んだマスを空けるので、解が複数あることもあります。<b>解が一つの問題</b> "
+                "は解がちょうど一つで、レベルに合った難しさの問題です。<b>毎回ちがう盤面</b> "
+                "にすると、同じステージでも毎回ちがう盤面になります。解が一つの問題のベストタイムはいつもの問"
+                "題とは別に記録されます。</p>") +
+            Heading(QTr("Help", "解を調べる")) +
+            QTr("Help",
+                "<p>ゲーム作成で右クリックのメニューの <b>解を調べる</b> (または K) を選ぶと、まず "
+                "<b>チェック</b> と同じく重なった数字を示し、盤面を問題として解がない・複数ある・一つだけ "
+                "(その難易度) のどれかを知らせます。</p>") +
+            Heading(QTr("Help", "印刷")) +
+            QTr("Help",
+                "<p>右クリックのメニューの <b>印刷・PDF...</b> で、いまの問題 "
+                "(最初の数字だけ、または入れた数字も) "
+                "や、選んだレベルと種類の新しい問題をまとめて、プリンターに出したり PDF "
+                "に保存したりできます。答えを最後のページに付けることもできます。</p>") +
+            Heading(QTr("Help", "続きから")) +
+            QTr("Help",
+                "<p>遊んでいる途中のゲームと、保存していない作りかけの盤面は、記録と同じフォルダーの "
+                "<tt>SavedGame.ini</tt> と <tt>Draft.ini</tt> "
+                "に自動で残ります。次に起動したときに続けるか聞かれ、ゲームは一時停止の状態で戻ります (P "
+                "で再開)。あとからでも右クリックの <b>前回の続き</b> で再開できます。ゲーム作成の "
+                "<b>この盤面で遊ぶ</b> (F5) では、作った盤面をそのまま時間を計って遊べます "
+                "(ベストタイムは記録されません)。ゲーム中の <b>最初からやり直す</b> "
+                "は、同じ問題を最初から遊び直します。</p>") +
+            Heading(QTr("Help", "記録")) +
+            QTr("Help", "<p>各レベルのベストタイムは <tt>%1</tt> に保存されます。</p>"))
         .arg(records.toHtmlEscaped());
 }
 
@@ -141,7 +148,7 @@ QString HelpText() {
 
 CHelpDlg::CHelpDlg(QWidget* pParent) : QDialog(pParent), m_strText(HelpText()) {
     setObjectName(QStringLiteral("help"));
-    setWindowTitle(QStringLiteral("ぺるも ヘルプ"));
+    setWindowTitle(QTr("Help", "ぺるも ヘルプ"));
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(m_strText);
     label->setObjectName(QStringLiteral("helpText"));
@@ -156,7 +163,7 @@ CHelpDlg::CHelpDlg(QWidget* pParent) : QDialog(pParent), m_strText(HelpText()) {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(scroll);
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QTr("Help", "閉じる"), QDialogButtonBox::AcceptRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
 

@@ -100,6 +100,8 @@ public slots:
     void OnNewBoard();
     void OnPlayBoard();
     void OnRestartGame();
+    // 設定's 言語: speaks the language of m_dealOptions, and shows every text on show in it.
+    void ApplyLanguage();
 
 protected:
     bool OnInitDialog() override;

@@ -10,10 +10,9 @@ namespace {
 
 std::string DescribeGame(const CGameState& state) {
     using namespace words;
-    const std::string seconds = std::to_string(state.dwElapsedMs / 1000) + kSeconds;
-    if (state.nStage == CGameState::kMadeInEditor) return kMadePuzzle + seconds;
-    return kStage + std::to_string(state.nStage + 1) + kSeparator + kLevelNames[state.nLevel] + kSeparator +
-           seconds;
+    const std::string seconds = std::to_string(state.dwElapsedMs / 1000);
+    if (state.nStage == CGameState::kMadeInEditor) return Fill(Tr(kKeptMadeGame), {seconds});
+    return Fill(Tr(kKeptGame), {std::to_string(state.nStage + 1), Tr(kLevelNames[state.nLevel]), seconds});
 }
 
 }  // namespace
@@ -22,16 +21,16 @@ void CMainDlg::RefuseKeptFile(const std::string& strPath, const std::string& str
                               const std::string& strWhy) {
     const std::string aside = m_midEnd.SetKeptFileAside(strPath);
     std::string text = strWhat + "\n" + strPath + "\n" + strWhy;
-    if (!aside.empty()) text += std::string("\n") + words::kMovedAsideLead + aside + words::kMovedAsideTail;
+    if (!aside.empty()) text += "\n" + Fill(Tr(words::kMovedAside), {aside});
     prompts::MessageBox(this, text);
 }
 
 void CMainDlg::TellKeepFailure() {
     const std::optional<CKeepFailure> failure = m_midEnd.TakeKeepFailure();
     if (!failure) return;
-    prompts::MessageBox(this, std::string(words::kKeepFailedLead) + "\n" +
+    prompts::MessageBox(this, Tr(words::kKeepFailedLead) + "\n" +
                                   FileFailureText(failure->strPath, failure->error) + "\n" +
-                                  words::kKeepFailedTail);
+                                  Tr(words::kKeepFailedTail));
 }
 
 void CMainDlg::OfferSavedGame(bool bAsk) {
@@ -44,26 +43,24 @@ void CMainDlg::OfferSavedGame(bool bAsk) {
             return;
         case KeptRead::Unreadable:
             // Perhaps only for now (a permission, a full disk): the file stays where it is.
-            prompts::MessageBox(
-                this, std::string(words::kGameUnreadable) + "\n" + FileFailureText(path, kept.error));
+            prompts::MessageBox(this, Tr(words::kGameUnreadable) + "\n" + FileFailureText(path, kept.error));
             return;
         case KeptRead::Refused:
-            return RefuseKeptFile(
-                path, words::kGameRefused,
-                kept.error == platform::FileError::None ? words::kGameMalformed : FileErrorText(kept.error));
+            return RefuseKeptFile(path, Tr(words::kGameRefused),
+                                  kept.error == platform::FileError::None ? Tr(words::kGameMalformed)
+                                                                          : FileErrorText(kept.error));
         case KeptRead::Unplayable:
-            return RefuseKeptFile(path, words::kGameRefused, words::kGameUnplayable);
+            return RefuseKeptFile(path, Tr(words::kGameRefused), Tr(words::kGameUnplayable));
         case KeptRead::Ok:
             break;
     }
-    if (bAsk &&
-        !prompts::AskYesNo(this, words::kAskResumeLead + DescribeGame(state) + words::kAskResumeTail, true))
+    if (bAsk && !prompts::AskYesNo(this, Fill(Tr(words::kAskResume), {DescribeGame(state)}), true))
         return;  // kept until a new game starts
     m_nMode = kPlayMode;
     LoadStageBank();
     if (!m_midEnd.FitsStage(state)) {
         SetMode(kPlayMode);
-        return RefuseKeptFile(path, words::kGameRefused, words::kGameMisfits);
+        return RefuseKeptFile(path, Tr(words::kGameRefused), Tr(words::kGameMisfits));
     }
     if (state.nStage != CGameState::kMadeInEditor) {
         m_nStage = state.nStage;
@@ -87,16 +84,15 @@ void CMainDlg::OfferDraft() {
         case KeptRead::None:
             return;
         case KeptRead::Unreadable:
-            prompts::MessageBox(
-                this, std::string(words::kDraftUnreadable) + "\n" + FileFailureText(path, kept.error));
+            prompts::MessageBox(this, Tr(words::kDraftUnreadable) + "\n" + FileFailureText(path, kept.error));
             return;
         case KeptRead::Refused:
         case KeptRead::Unplayable:  // not said of a draft
-            return RefuseKeptFile(
-                path, words::kDraftUnreadable,
-                kept.error == platform::FileError::None ? words::kDraftMalformed : FileErrorText(kept.error));
+            return RefuseKeptFile(path, Tr(words::kDraftUnreadable),
+                                  kept.error == platform::FileError::None ? Tr(words::kDraftMalformed)
+                                                                          : FileErrorText(kept.error));
     }
-    if (!prompts::AskYesNo(this, words::kAskResumeDraft, true)) return;
+    if (!prompts::AskYesNo(this, Tr(words::kAskResumeDraft), true)) return;
     m_midEnd.RestoreDraft(kept.state);
     update();
 }

@@ -253,7 +253,7 @@ void CMainDlg::ApplyLanguage() {
     SetUpMainDlgAccessibility(this);
     // The seconds in the new words, once a tick has put them in place of the template's "---".
     if (static_cast<QLabel*>(GetDlgItem(IDC_TIME))->text() != QLatin1String("---")) ShowElapsedTime();
-    UpdateRecordsText();
+    if (!m_strRecords.empty()) UpdateRecordsText();  // once a paint has shown them
     NotifyBoardAccessibility(this);
     update();
 }

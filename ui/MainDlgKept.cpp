@@ -21,7 +21,7 @@ void CMainDlg::RefuseKeptFile(const std::string& strPath, const std::string& str
                               const std::string& strWhy) {
     const std::string aside = m_midEnd.SetKeptFileAside(strPath);
     std::string text = strWhat + "\n" + strPath + "\n" + strWhy;
-    if (!aside.empty()) text += "\n" + Fill(Tr(words::kMovedAside), {aside});
+    if (!aside.empty()) text.append("\n").append(Fill(Tr(words::kMovedAside), {aside}));
     prompts::MessageBox(this, text);
 }
 

@@ -35,6 +35,10 @@ protected:
 };
 
 TEST_F(LanguageTest, SettingsChangeTheWindowAtOnceAndKeepTheChoice) {
+    // The best times, once shown in play mode, are in the label when the language changes.
+    Click(IDC_TITLE_START);
+    ASSERT_TRUE(ServeUntil([this] { return !Text(IDC_RECORDS).isEmpty(); }));
+    Click(IDOK);
     EXPECT_EQ(m_dlg->windowTitle(), QStringLiteral("ぺるも"));
     ChooseLanguage(QStringLiteral("English"));
     // No event is served in between: the window speaks English as 設定 closes.

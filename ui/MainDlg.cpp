@@ -241,9 +241,12 @@ void CMainDlg::OnTitleSettings() {
 }
 
 void CMainDlg::ApplyLanguage() {
-    if (m_dealOptions.strLanguage != CurrentLanguage() &&
-        !(m_dealOptions.strLanguage.empty() && CurrentLanguage() == kSourceLanguage))
-        SetLanguage(m_dealOptions.strLanguage);
+    const std::string wanted =
+        m_dealOptions.strLanguage.empty() ? kSourceLanguage : m_dealOptions.strLanguage;
+    if (wanted != CurrentLanguage()) SetLanguage(wanted);
+    // The window was built in the language of its day: nothing to do while that one stays.
+    if (CurrentLanguage() == m_strShownLanguage) return;
+    m_strShownLanguage = CurrentLanguage();
     // Every text on show, at once: the controls of the template, what is drawn (the board's texts, the
     // records, the title picture and an open hint are drawn from Tr on each paint), and what is set once.
     RetranslateTemplate();

@@ -19,6 +19,7 @@
 #include "ui/BoardGeometry.h"
 #include "ui/DcPainter.h"
 #include "ui/Dialog.h"
+#include "ui/Translations.h"
 
 class CNumberPad;
 class CHelpDlg;
@@ -175,6 +176,7 @@ private:
     // unsaved for the next change and for exit.
     void SaveOptions();
     bool m_bOptionsUnsaved = false;
+    std::string m_strShownLanguage = CurrentLanguage();  // the language of the window's texts
 
     // The stage files that could not be used when play mode was entered, and why (Missing, or the reason
     // they were refused): 始める on such a stage says so again and starts nothing.

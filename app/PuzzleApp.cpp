@@ -11,11 +11,13 @@
 #include <future>
 #include <optional>
 
+#include "play/PlayerFiles.h"
 #include "res/Strings.h"
 #include "storage/DealOptions.h"
 #include "storage/RecordStore.h"
 #include "ui/MainDlg.h"
 #include "ui/Prompts.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -92,8 +94,10 @@ void TellAtExit(const std::string& text) {
 int CPuzzleApp::InitInstance() {
     {
         CTerminationSignals termination;
+        // The player's language from the first word on; the window reads the options again for itself.
+        SetLanguage(playerfiles::LoadOptions().strLanguage);
         if (!g_records.Load()) {
-            prompts::MessageBox(nullptr, "記録を読み込めませんでした。\n" + RecordsFailureText());
+            prompts::MessageBox(nullptr, Tr("App", "記録を読み込めませんでした。\n") + RecordsFailureText());
         } else if (g_records.HasUnsaved()) {
             // Times kept aside while another copy held the file reach it now, if nobody holds it; otherwise
             // at the next save.
@@ -121,9 +125,9 @@ int CPuzzleApp::InitInstance() {
         // The dialog ended its game thread when it closed, so the records are complete here.
         // Times kept aside that the player was told of are not lost: nothing more to say of them.
         if (!g_records.Save() && !(g_records.IsKeptAside() && g_records.IsAsideTold()))
-            TellAtExit("記録を保存できませんでした。\n" + RecordsFailureText());
+            TellAtExit(Tr("App", "記録を保存できませんでした。\n") + RecordsFailureText());
         if (optionsSaved.valid() && !optionsSaved.get())
-            TellAtExit("設定を保存できませんでした。\n" +
+            TellAtExit(Tr("App", "設定を保存できませんでした。\n") +
                        FileFailureText(optionsFailure.strPath, optionsFailure.nError));
     }
     return 0;

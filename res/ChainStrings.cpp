@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "res/Strings.h"
+#include "res/Translate.h"
 
 namespace {
 
@@ -30,20 +31,22 @@ enum : int {
     kForcingChain = static_cast<int>(HintTechnique::ForcingChain),
 };
 
-const char* const kStrike = "\nもう一度 H で赤い候補を消します。";
+std::string Strike() {
+    return Tr("Strings", "\nもう一度 H で赤い候補を消します。");
+}
 
 std::string Number(int n) {
     return std::to_string(n);
 }
 
 std::string CellName(int cell) {
-    return Number(cell / 9 + 1) + "行" + Number(cell % 9 + 1) + "列";
+    return Fill(Tr("Strings", "%1行%2列"), {Number(cell / 9 + 1), Number(cell % 9 + 1)});
 }
 
 std::string Digits(std::uint16_t bits) {
     std::string list;
     for (int d = 1; d <= 9; ++d)
-        if (bits & (1u << (d - 1))) list += (list.empty() ? "" : "・") + Number(d);
+        if (bits & (1u << (d - 1))) list += (list.empty() ? "" : Tr("Strings", "・")) + Number(d);
     return list;
 }
 
@@ -53,7 +56,10 @@ std::string CellList(const std::vector<int>& cells, std::size_t from = 0,
     to = std::min(to, cells.size());
     std::string list;
     for (std::size_t i = from; i < to; ++i)
-        list += (i == from ? "" : to - from == 2 ? "と" : "・") + CellName(cells[i]);
+        list += (i == from        ? ""
+                 : to - from == 2 ? Tr("Strings", "と")
+                                  : Tr("Strings", "・")) +
+                CellName(cells[i]);
     return list;
 }
 
@@ -62,27 +68,41 @@ std::string NodeCells(const SHintNode& node) {
     if (node.cells.size() == 1) return CellName(node.cells[0]);
     const bool bRow = node.cells[0] / 9 == node.cells[1] / 9;
     std::string list;
-    for (int c : node.cells) list += (list.empty() ? "" : "・") + Number(bRow ? c % 9 + 1 : c / 9 + 1);
-    return bRow ? Number(node.cells[0] / 9 + 1) + "行" + list + "列"
-                : list + "行" + Number(node.cells[0] % 9 + 1) + "列";
+    for (int c : node.cells) {
+        const std::string line = Number(bRow ? c % 9 + 1 : c / 9 + 1);
+        list = list.empty() ? line : Fill(Tr("Strings", "%1・%2", "the lines of a group"), {list, line});
+    }
+    return bRow ? Fill(Tr("Strings", "%1行%2列"), {Number(node.cells[0] / 9 + 1), list})
+                : Fill(Tr("Strings", "%1行%2列"), {list, Number(node.cells[0] % 9 + 1)});
 }
 
-// "3行5列に 4 が入り" / "3行5列には 4 が入らず"; at the end of a sentence "入ります" / "入りません".
+// "3行5列に 4 が入り、" / "3行5列には 4 が入らず、"; at the end of a sentence "入ります。" / "入りません。".
 std::string Phrase(const SHintNode& node, bool bTrue, bool bLast) {
-    const std::string where = node.cells.size() > 1 ? NodeCells(node) + "のどこか" : NodeCells(node);
-    std::string digit(" ");  // not " " + ...: GCC 12 at -O3 warns of an overlapping copy there
-    digit.append(Number(node.nDigit)).append(" ");
-    if (bTrue) return where + "に" + digit + (bLast ? "が入ります" : "が入り");
-    return (node.cells.size() > 1 ? NodeCells(node) : where) + "には" + digit +
-           (bLast ? "が入りません" : "が入らず");
+    const std::string where = NodeCells(node);
+    const std::string digit = Number(node.nDigit);
+    const bool bGroup = node.cells.size() > 1;
+    if (bTrue && bGroup)
+        return Fill(
+            bLast ? Tr("Strings", "%1のどこかに %2 が入ります。") : Tr("Strings", "%1のどこかに %2 が入り、"),
+            {where, digit});
+    if (bTrue)
+        return Fill(bLast ? Tr("Strings", "%1に %2 が入ります。") : Tr("Strings", "%1に %2 が入り、"),
+                    {where, digit});
+    if (bGroup)
+        return Fill(bLast ? Tr("Strings", "%1には %2 が入りません。", "a group of cells")
+                          : Tr("Strings", "%1には %2 が入らず、", "a group of cells"),
+                    {where, digit});
+    return Fill(bLast ? Tr("Strings", "%1には %2 が入りません。") : Tr("Strings", "%1には %2 が入らず、"),
+                {where, digit});
 }
 
 // The links from `from` up to the next link that does not go on from the one before, as one sentence that
 // starts from the first node being bFirstTrue; `from` moves past them.
 std::string Walk(const std::vector<SHintLink>& links, std::size_t& from, bool bFirstTrue) {
     const SHintNode& first = links[from].from;
-    std::string text = bFirstTrue ? NodeCells(first) + "が " + Number(first.nDigit) + " なら、"
-                                  : NodeCells(first) + "に " + Number(first.nDigit) + " が入らないとすると、";
+    std::string text =
+        Fill(bFirstTrue ? Tr("Strings", "%1が %2 なら、") : Tr("Strings", "%1に %2 が入らないとすると、"),
+             {NodeCells(first), Number(first.nDigit)});
     std::size_t i = from;
     for (; i < links.size(); ++i) {
         if (i > from &&
@@ -90,7 +110,7 @@ std::string Walk(const std::vector<SHintLink>& links, std::size_t& from, bool bF
             break;
         const bool bLast = i + 1 == links.size() || !(links[i + 1].from.cells == links[i].to.cells &&
                                                       links[i + 1].from.nDigit == links[i].to.nDigit);
-        text += Phrase(links[i].to, links[i].bStrong, bLast) + (bLast ? "。" : "、");
+        text += Phrase(links[i].to, links[i].bStrong, bLast);
     }
     from = i;
     return text;
@@ -104,46 +124,53 @@ std::string ChainWalk(const SHintWords& w) {
     const SHintNode& first = w.links.front().from;
     const SHintNode& last = w.links.back().to;
     if (w.nCell >= 0)
-        return text + "どちらにしても" + CellName(w.nCell) + "には " + Number(w.nDigit) +
-               " が入ります。\nもう一度 H で " + Number(w.nDigit) + " を入れます。";
-    return text + "つまり" + NodeCells(first) + "の " + Number(first.nDigit) + " と" + NodeCells(last) +
-           "の " + Number(last.nDigit) + " の少なくとも一方は正しいので、両方から見える赤い候補は消せます。" +
-           kStrike;
+        return text +
+               Fill(Tr("Strings", "どちらにしても%1には %2 が入ります。\nもう一度 H で %2 を入れます。"),
+                    {CellName(w.nCell), Number(w.nDigit)});
+    return text +
+           Fill(
+               Tr("Strings",
+                  "つまり%1の %2 と%3の %4 の少なくとも一方は正しいので、両方から見える赤い候補は消せます。"),
+               {NodeCells(first), Number(first.nDigit), NodeCells(last), Number(last.nDigit)}) +
+           Strike();
 }
 
-const char* LineName(int unit) {
-    return unit < 9 ? "行" : unit < 18 ? "列" : "ブロック";
+std::string LineName(int unit) {
+    return unit < 9 ? Tr("Strings", "行") : unit < 18 ? Tr("Strings", "列") : Tr("Strings", "ブロック");
 }
 
 std::string UniquePrefix(const char* type, const SHintWords& w) {
-    return std::string("【ユニークレクタングル（タイプ") + type + "）】この問題は解が一つです。" +
-           CellList(w.cells, 0, 4) + "の4マスが " + Digits(w.wDigits) +
-           " だけになると、2つの数字を入れ替えた解ができてしまいます。";
+    return Fill(Tr("Strings",
+                   "【ユニークレクタングル（タイプ%1）】この問題は解が一つです。%2の4マスが %3 だけになる"
+                   "と、2つの数字を入れ替えた解ができてしまいます。"),
+                {type, CellList(w.cells, 0, 4), Digits(w.wDigits)});
 }
 
 std::string ForcingText(const SHintWords& w) {
-    std::string text = "【フォーシングチェーン】";
+    std::string text = Tr("Strings", "【フォーシングチェーン】");
     const bool bUnit = !w.units.empty();
     const bool bContradiction = !bUnit && std::popcount(w.wDigits) == 1;
     const std::string digit = Number(w.nDigit);
     if (bContradiction) {
         std::size_t from = 0;
         while (from < w.links.size()) text += Walk(w.links, from, true);
-        return text + "両立しないので、" + CellName(w.cells.empty() ? 0 : w.cells[0]) + "に " +
-               Digits(w.wDigits) + " は入りません。" + kStrike;
+        return text +
+               Fill(Tr("Strings", "両立しないので、%1に %2 は入りません。"),
+                    {CellName(w.cells.empty() ? 0 : w.cells[0]), Digits(w.wDigits)}) +
+               Strike();
     }
     if (bUnit)
-        text += "この" + std::string(LineName(w.units[0])) + "で " + Digits(w.wDigits) + " が入りうるのは" +
-                CellList(w.cells) + "です。";
+        text += Fill(Tr("Strings", "この%1で %2 が入りうるのは%3です。"),
+                     {LineName(w.units[0]), Digits(w.wDigits), CellList(w.cells)});
     else
-        text +=
-            CellName(w.cells.empty() ? 0 : w.cells[0]) + "に入りうる数字は " + Digits(w.wDigits) + " です。";
+        text += Fill(Tr("Strings", "%1に入りうる数字は %2 です。"),
+                     {CellName(w.cells.empty() ? 0 : w.cells[0]), Digits(w.wDigits)});
     std::size_t from = 0;
     while (from < w.links.size()) text += Walk(w.links, from, true);
     if (w.nCell >= 0)
-        return text + "どの場合も" + CellName(w.nCell) + "には " + digit + " が入ります。\nもう一度 H で " +
-               digit + " を入れます。";
-    return text + "どの場合も赤い候補は入りません。" + kStrike;
+        return text + Fill(Tr("Strings", "どの場合も%1には %2 が入ります。\nもう一度 H で %2 を入れます。"),
+                           {CellName(w.nCell), digit});
+    return text + Tr("Strings", "どの場合も赤い候補は入りません。") + Strike();
 }
 
 }  // namespace
@@ -153,91 +180,125 @@ std::string ChainStepText(const SHintWords& w) {
     const std::string gone = Digits(w.wEliminated);
     switch (w.nTechnique) {
         case kSkyscraper:
-            return "【スカイスクレイパー】" + digits +
-                   " が2マスにしか入らない平行な2本の線があり、その片端どうしが同じ" +
-                   (w.units.empty() || w.units[0] < 9 ? "列" : "行") + "にあります。" + ChainWalk(w);
+            return Fill(Tr("Strings",
+                           "【スカイスクレイパー】%1 が2マスにしか入らない平行な2本の線があり、その片端どう"
+                           "しが同じ%2にあります。"),
+                        {digits,
+                         w.units.empty() || w.units[0] < 9 ? Tr("Strings", "列") : Tr("Strings", "行")}) +
+                   ChainWalk(w);
         case kTwoStringKite:
-            return "【2ストリングカイト】" + digits +
-                   " が2マスにしか入らない行と列があり、その片端どうしが同じブロックにあります。" +
+            return Fill(Tr("Strings",
+                           "【2ストリングカイト】%1 が2マスにしか入らない行と列があり、その片端どうしが同じ"
+                           "ブロックにあります。"),
+                        {digits}) +
                    ChainWalk(w);
         case kTurbotFish:
-            return "【ターボットフィッシュ】" + digits +
-                   " が2マスにしか入らない2つの場所が、互いに見えるマスでつながっています。" + ChainWalk(w);
+            return Fill(Tr("Strings",
+                           "【ターボットフィッシュ】%1 が2マスにしか入らない2つの場所が、互いに見えるマスで"
+                           "つながっています。"),
+                        {digits}) +
+                   ChainWalk(w);
         case kXChain:
-            return "【Xチェーン】数字 " + digits + " だけでつないだ鎖です。" + ChainWalk(w);
+            return Fill(Tr("Strings", "【Xチェーン】数字 %1 だけでつないだ鎖です。"), {digits}) +
+                   ChainWalk(w);
         case kSimpleColouring: {
             const std::size_t split = static_cast<std::size_t>(w.nFirstPart);
             const bool bWrap = !w.eliminatedCells.empty() && std::find(w.cells.begin(), w.cells.end(),
                                                                        w.eliminatedCells[0]) != w.cells.end();
             const std::string end =
-                bWrap ? "同じ色の2マスが互いに見えているので、その色のマスには " + digits + " が入りません。"
-                      : "両方の色から見えるマスには " + digits + " が入りません。";
-            return "【シンプルカラーリング】" + digits + " が2マスにしか入らない組を次々にたどると、マスが" +
-                   CellList(w.cells, 0, split) + "と" + CellList(w.cells, split) +
-                   "の2色に分かれます。片方の色のマスすべてに " + digits +
-                   " が入り、もう片方には入りません。" + end + kStrike;
+                bWrap
+                    ? Tr("Strings", "同じ色の2マスが互いに見えているので、その色のマスには %1 が入りません。")
+                    : Tr("Strings", "両方の色から見えるマスには %1 が入りません。");
+            return Fill(Tr("Strings",
+                           "【シンプルカラーリング】%1 が2マスにしか入らない組を次々にたどると、マスが%2と%3"
+                           "の2色に分かれます。片方の色のマスすべてに %1 が入り、もう片方には入りません。"),
+                        {digits, CellList(w.cells, 0, split), CellList(w.cells, split)}) +
+                   Fill(end, {digits}) + Strike();
         }
         case kXYZWing:
-            return "【XYZウィング】" + CellList(w.cells, 0, 1) + "には " + digits + " が、" +
-                   CellList(w.cells, 1, 3) + "にはそのうち2つずつが入ります。どうなっても3マスのどれかに " +
-                   gone + " が入るので、3マスすべてから見えるマスには " + gone + " が入りません。" + kStrike;
+            return Fill(Tr("Strings",
+                           "【XYZウィング】%1には %2 が、%3にはそのうち2つずつが入ります。どうなっても3マス"
+                           "のどれかに %4 が入るので、3マスすべてから見えるマスには %4 が入りません。"),
+                        {CellList(w.cells, 0, 1), digits, CellList(w.cells, 1, 3), gone}) +
+                   Strike();
         case kWWing:
-            return "【Wウィング】" + CellList(w.cells, 0, 2) + "にはどちらも " + digits +
-                   " しか入りません。" + ChainWalk(w);
+            return Fill(Tr("Strings", "【Wウィング】%1にはどちらも %2 しか入りません。"),
+                        {CellList(w.cells, 0, 2), digits}) +
+                   ChainWalk(w);
         case kRemotePair:
-            return "【リモートペア】" + digits + " しか入らないマスが、互いに見えながら" + CellList(w.cells) +
-                   "と続いています。1つおきに同じ数字になるので、両端には違う数字が入ります。両端から見えるマ"
-                   "スには " +
-                   digits + " が入りません。" + kStrike;
+            return Fill(Tr("Strings",
+                           "【リモートペア】%1 しか入らないマスが、互いに見えながら%2と続いています。1つお"
+                           "きに同じ数字になるので、両端には違う数字が入ります。両端から見えるマスには %1 "
+                           "が入りません。"),
+                        {digits, CellList(w.cells)}) +
+                   Strike();
         case kXYChain:
-            return "【XYチェーン】候補が2つだけのマスをつないだ鎖です。" + ChainWalk(w);
+            return Tr("Strings", "【XYチェーン】候補が2つだけのマスをつないだ鎖です。") + ChainWalk(w);
         case kUniqueRectangle1:
-            return UniquePrefix("1", w) + "だから" + CellList(w.eliminatedCells) + "には " + gone +
-                   " が入りません。" + kStrike;
+            return UniquePrefix("1", w) +
+                   Fill(Tr("Strings", "だから%1には %2 が入りません。"),
+                        {CellList(w.eliminatedCells), gone}) +
+                   Strike();
         case kUniqueRectangle2:
-            return UniquePrefix("2", w) + CellList(w.cells, 4, 6) + "のどちらかに " + gone +
-                   " が入るので、両方から見えるマスには " + gone + " が入りません。" + kStrike;
+            return UniquePrefix("2", w) +
+                   Fill(Tr("Strings",
+                           "%1のどちらかに %2 が入るので、両方から見えるマスには %2 が入りません。"),
+                        {CellList(w.cells, 4, 6), gone}) +
+                   Strike();
         case kUniqueRectangle3:
-            return UniquePrefix("3", w) + CellList(w.cells, 4, 6) +
-                   "のどちらかにはほかの数字が入り、それがこの" +
-                   std::string(w.units.empty() ? "行" : LineName(w.units[0])) + "の" + CellList(w.cells, 6) +
-                   "と組になります。この" + (w.units.empty() ? "行" : LineName(w.units[0])) +
-                   "のほかのマスには " + gone + " が入りません。" + kStrike;
+            return UniquePrefix("3", w) +
+                   Fill(
+                       Tr("Strings",
+                          "%1のどちらかにはほかの数字が入り、それがこの%2の%3と組になります。この%2のほか"
+                          "のマスには %4 が入りません。"),
+                       {CellList(w.cells, 4, 6), w.units.empty() ? Tr("Strings", "行") : LineName(w.units[0]),
+                        CellList(w.cells, 6), gone}) +
+                   Strike();
         case kUniqueRectangle4:
-            return UniquePrefix("4", w) + "この" +
-                   std::string(w.units.empty() ? "行" : LineName(w.units[0])) + "で" +
-                   CellList(w.cells, 4, 6) + "のどちらかには必ずもう一方の数字が入るので、どちらにも " +
-                   gone + " は入りません。" + kStrike;
+            return UniquePrefix("4", w) +
+                   Fill(Tr("Strings",
+                           "この%1で%2のどちらかには必ずもう一方の数字が入るので、どちらにも %3 は入りませ"
+                           "ん。"),
+                        {w.units.empty() ? Tr("Strings", "行") : LineName(w.units[0]),
+                         CellList(w.cells, 4, 6), gone}) +
+                   Strike();
         case kBugPlusOne:
-            return "【BUG+1】この問題は解が一つです。" + CellName(w.nCell) +
-                   "のほかは、どのマスも候補が2つだけです。ここに " + Number(w.nDigit) +
-                   " が入らないと、どの数字も行・列・ブロックに2か所ずつ残り、解が一つに決まりません。\nもう"
-                   "一度 H で " +
-                   Number(w.nDigit) + " を入れます。";
+            return Fill(Tr("Strings",
+                           "【BUG+1】この問題は解が一つです。%1のほかは、どのマスも候補が2つだけです。ここに "
+                           "%2 が入らないと、どの数字も行・列・ブロックに2か所ずつ残り、解が一つに決まりませ"
+                           "ん。\nもう一度 H で %2 を入れます。"),
+                        {CellName(w.nCell), Number(w.nDigit)});
         case kAlsXz: {
             const std::size_t split = static_cast<std::size_t>(w.nFirstPart);
-            return "【ALS-XZ】" + CellList(w.cells, 0, split) + "と" + CellList(w.cells, split) +
-                   "は、それぞれマスの数より1つ多い数字の組です。" +
-                   Digits(w.wDigits & static_cast<std::uint16_t>(~w.wEliminated)) +
-                   " は両方の組に同時には入らないので、片方の組は残りの数字で埋まり、" + gone +
-                   " はどちらかの組に入ります。両方の組の " + gone + " から見えるマスには " + gone +
-                   " が入りません。" + kStrike;
+            return Fill(Tr("Strings",
+                           "【ALS-XZ】%1と%2は、それぞれマスの数より1つ多い数字の組です。%3 は両方の組に同"
+                           "時には入らないので、片方の組は残りの数字で埋まり、%4 はどちらかの組に入ります。両"
+                           "方の組の %4 から見えるマスには %4 が入りません。"),
+                        {CellList(w.cells, 0, split), CellList(w.cells, split),
+                         Digits(w.wDigits & static_cast<std::uint16_t>(~w.wEliminated)), gone}) +
+                   Strike();
         }
         case kAic:
-            return "【AIC】強いつながりと弱いつながりを交互にたどる鎖です。" + ChainWalk(w);
+            return Tr("Strings", "【AIC】強いつながりと弱いつながりを交互にたどる鎖です。") + ChainWalk(w);
         case kGroupedAic:
-            return "【グループ化AIC】ブロックの中で1本の線に並ぶ候補をまとめて1つとして、強いつながりと弱いつ"
-                   "ながりを交互にたどる鎖です。" +
+            return Tr("Strings",
+                      "【グループ化AIC】ブロックの中で1本の線に並ぶ候補をまとめて1つとして、強いつながり"
+                      "と弱いつながりを交互にたどる鎖です。") +
                    ChainWalk(w);
         case kJellyfish: {
-            const std::string base = w.units.empty() || w.units[0] < 9 ? "行" : "列";
-            const std::string cover = base == "行" ? "列" : "行";
+            const bool bRows = w.units.empty() || w.units[0] < 9;
+            const std::string base =
+                bRows ? Tr("Strings", "行", "lines of a fish") : Tr("Strings", "列", "lines of a fish");
+            const std::string cover =
+                bRows ? Tr("Strings", "列", "lines of a fish") : Tr("Strings", "行", "lines of a fish");
             std::string lines;
             for (std::size_t i = 0; i < w.units.size() && i < 4; ++i)
-                lines += (i ? "・" : "") + Number(w.units[i] % 9 + 1);
-            return "【ジェリーフィッシュ】4つの" + base + "（" + lines + base + "）で " + digits +
-                   " が入るのは同じ4つの" + cover + "の黄色のマスだけです。その" + cover +
-                   "のほかのマスには " + digits + " が入りません。" + kStrike;
+                lines += (i ? Tr("Strings", "・") : "") + Number(w.units[i] % 9 + 1);
+            return Fill(Tr("Strings",
+                           "【ジェリーフィッシュ】4つの%1（%2%1）で %3 が入るのは同じ4つの%4の黄色のマスだ"
+                           "けです。その%4のほかのマスには %3 が入りません。"),
+                        {base, lines, digits, cover}) +
+                   Strike();
         }
         case kForcingChain:
             return ForcingText(w);
@@ -250,16 +311,20 @@ std::string ShadedCellsText(const std::array<std::uint8_t, 81>& shades,
                             const std::array<std::uint16_t, 81>& struck) {
     static const struct {
         int nShade;
-        const char* colour;
-    } kColours[] = {{3, "緑のマス"}, {5, "橙色のマス"}, {2, "黄色のマス"}, {4, "赤いマス"}};
+        CText colour;
+    } kColours[] = {{3, TR_NOOP("Strings", "緑のマス")},
+                    {5, TR_NOOP("Strings", "橙色のマス")},
+                    {2, TR_NOOP("Strings", "黄色のマス")},
+                    {4, TR_NOOP("Strings", "赤いマス")}};
     std::string text;
     for (const auto& colour : kColours) {
         std::vector<int> cells;
         for (int i = 0; i < 81; ++i)
             if (shades[i] == colour.nShade) cells.push_back(i);
-        if (!cells.empty()) text += std::string(colour.colour) + "：" + CellList(cells) + "。";
+        if (!cells.empty()) text += Fill(Tr("Strings", "%1：%2。"), {Tr(colour.colour), CellList(cells)});
     }
     for (int i = 0; i < 81; ++i)
-        if (struck[i] != 0) text += CellName(i) + "の赤い候補：" + Digits(struck[i]) + "。";
+        if (struck[i] != 0)
+            text += Fill(Tr("Strings", "%1の赤い候補：%2。"), {CellName(i), Digits(struck[i])});
     return text;
 }

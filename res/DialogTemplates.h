@@ -13,7 +13,8 @@ enum class ControlKind {
     StaticIcon,
     StaticBitmap,
     RadioButton,  // a round radio button; kGroup on the first of its group
-    CheckBox
+    CheckBox,
+    ComboBox,  // a drop-down list; the dialog fills in its items
 };
 
 // Styles that change how a control is built.
@@ -28,6 +29,8 @@ enum ControlStyle : unsigned {
     kTransparent = 1u << 7,
 };
 
+// The texts are the Japanese source texts, marked for translation (context "Dialog"); the dialog shows them
+// in the player's language.
 struct CControlTemplate {
     ControlKind kind;
     int id;
@@ -85,5 +88,7 @@ constexpr int IDC_SHADE_UNITS = 1044;     // the cursor's row, column and block 
 constexpr int IDC_SHADE_UNITS_NOTE = 1045;
 constexpr int IDC_SAME_DIGIT = 1046;  // the cells holding the cursor's digit marked
 constexpr int IDC_SAME_DIGIT_NOTE = 1047;
+constexpr int IDC_LANGUAGE_LABEL = 1048;  // 言語
+constexpr int IDC_LANGUAGE = 1049;        // the languages, 日本語 first
 
 const CDialogTemplate& GetDialogTemplate(int id);

@@ -2,22 +2,23 @@
 #include "res/Strings.h"
 
 #include <bit>
-#include <cstdio>
+
+#include "res/Translate.h"
 
 std::string LoadResourceString(unsigned id) {
     switch (id) {
         case IDS_ABOUTBOX:
-            return "Pelumo のﾊﾞｰｼﾞｮﾝ情報(&A)...";
+            return Tr("Strings", "Pelumo のﾊﾞｰｼﾞｮﾝ情報(&A)...");
         case IDS_GAME_COMPLETED:
-            return "完成です。おめでとうございます";
+            return Tr("Strings", "完成です。おめでとうございます");
         case IDS_GAME_COMPLETED_HELPED:
-            return "完成です。おめでとうございます\nヒントを使ったので、記録には残りません。";
+            return Tr("Strings", "完成です。おめでとうございます\nヒントを使ったので、記録には残りません。");
         case IDS_REPEATED_DIGITS:
-            return "数字が重なっています";
+            return Tr("Strings", "数字が重なっています");
         case IDS_NO_SOLUTION:
-            return "解はありません";
+            return Tr("Strings", "解はありません");
         case IDS_MANY_SOLUTIONS:
-            return "解が複数あります";
+            return Tr("Strings", "解が複数あります");
         default:
             return {};
     }
@@ -26,21 +27,20 @@ std::string LoadResourceString(unsigned id) {
 std::string FormatResourceString(unsigned id, const std::vector<int>& numbers, const std::string& strPath) {
     auto number = [&](std::size_t i) { return i < numbers.size() ? numbers[i] : 0; };
     if (id == IDS_NEW_RECORD) {
-        char text[128];
-        std::snprintf(text, sizeof text, "Level%d の記録更新しました( %d ← %d 秒 )", number(0), number(1),
-                      number(2));
-        return text;
+        return Fill(Tr("Strings", "Level%1 の記録更新しました( %2 ← %3 秒 )"),
+                    {std::to_string(number(0)), std::to_string(number(1)), std::to_string(number(2))});
     }
     if (id == IDS_RECORD_NOT_SAVED) {
         const auto nError = static_cast<platform::FileError>(number(0));
-        return "記録を保存できませんでした。\n" +
-               (strPath.empty() ? FileErrorText(nError) : FileFailureText(strPath, nError)) +
-               "\n終了するときにもう一度保存します。";
+        return Fill(Tr("Strings", "記録を保存できませんでした。\n%1\n終了するときにもう一度保存します。"),
+                    {strPath.empty() ? FileErrorText(nError) : FileFailureText(strPath, nError)});
     }
     if (id == IDS_RECORD_KEPT_ASIDE) {
-        return "記録をいま保存できませんでした。\n" +
-               FileErrorText(static_cast<platform::FileError>(number(0))) +
-               "\n記録は次のファイルに残し、次に保存するときに書き込みます。\n" + strPath;
+        return Fill(
+            Tr("Strings",
+               "記録をいま保存できませんでした。\n%1\n記録は次のファイルに残し、次に保存するときに書き込"
+               "みます。\n%2"),
+            {FileErrorText(static_cast<platform::FileError>(number(0))), strPath});
     }
     return LoadResourceString(id);
 }
@@ -51,29 +51,29 @@ std::string FileErrorText(platform::FileError nError) {
         case FileError::None:
             return "";
         case FileError::Missing:
-            return "ファイルまたはフォルダーが見つかりません。";
+            return Tr("Strings", "ファイルまたはフォルダーが見つかりません。");
         case FileError::ReadOnly:
-            return "ファイルは読み取り専用です。";
+            return Tr("Strings", "ファイルは読み取り専用です。");
         case FileError::Permission:
-            return "アクセスが許可されていません。";
+            return Tr("Strings", "アクセスが許可されていません。");
         case FileError::NoSpace:
-            return "ディスクに空きがありません。";
+            return Tr("Strings", "ディスクに空きがありません。");
         case FileError::NotRegular:
-            return "通常のファイルではありません。";
+            return Tr("Strings", "通常のファイルではありません。");
         case FileError::TooLarge:
-            return "ファイルが大きすぎます(1 MiB まで)。";
+            return Tr("Strings", "ファイルが大きすぎます(1 MiB まで)。");
         case FileError::UnsafeLink:
-            return "ほかのユーザーが置いたリンクはたどりません。";
+            return Tr("Strings", "ほかのユーザーが置いたリンクはたどりません。");
         case FileError::Busy:
-            return "ほかのゲームがファイルを使用中です。";
+            return Tr("Strings", "ほかのゲームがファイルを使用中です。");
         case FileError::NoPuzzle:
-            return "パズルのファイルではありません。";
+            return Tr("Strings", "パズルのファイルではありません。");
         case FileError::BadStage:
-            return "ステージの盤面が正しくありません。";
+            return Tr("Strings", "ステージの盤面が正しくありません。");
         case FileError::Other:
             break;
     }
-    return "入出力エラーが起きました。";
+    return Tr("Strings", "入出力エラーが起きました。");
 }
 
 std::string FileFailureText(const std::string& strPath, platform::FileError nError) {
@@ -81,14 +81,16 @@ std::string FileFailureText(const std::string& strPath, platform::FileError nErr
 }
 
 std::string GradeName(int nGrade) {
-    static const char* const kNames[] = {"超簡単", "簡単", "普通", "むず", "超むず"};
-    return nGrade >= 1 && nGrade <= 5 ? kNames[nGrade - 1] : "";
+    static const CText kNames[] = {TR_NOOP("Strings", "超簡単"), TR_NOOP("Strings", "簡単"),
+                                   TR_NOOP("Strings", "普通"), TR_NOOP("Strings", "むず"),
+                                   TR_NOOP("Strings", "超むず")};
+    return nGrade >= 1 && nGrade <= 5 ? Tr(kNames[nGrade - 1]) : "";
 }
 
 std::string SolutionsText(int nSolutions, int nGrade) {
     if (nSolutions <= 0) return LoadResourceString(IDS_NO_SOLUTION);
     if (nSolutions > 1) return LoadResourceString(IDS_MANY_SOLUTIONS);
-    return "解は一つです（難易度: " + GradeName(nGrade) + "）";
+    return Fill(Tr("Strings", "解は一つです（難易度: %1）"), {GradeName(nGrade)});
 }
 
 namespace {
@@ -99,19 +101,24 @@ std::string DigitList(std::uint16_t wDigits) {
     int nDone = 0;
     for (int d = 1; d <= 9; ++d) {
         if ((wDigits & (1u << (d - 1))) == 0) continue;
-        if (nDone > 0) list += nCount == 2 ? " と " : "・";
+        if (nDone > 0) list += nCount == 2 ? Tr("Strings", " と ") : Tr("Strings", "・");
         list += std::to_string(d);
         ++nDone;
     }
     return list;
 }
 
-const char* UnitName(int nUnit) {
-    return nUnit < 9 ? "行" : nUnit < 18 ? "列" : "ブロック";
+// Units 0..8 are rows, 9..17 columns, 18..26 blocks.
+std::string UnitName(int nUnit) {
+    return nUnit < 9 ? Tr("Strings", "行") : nUnit < 18 ? Tr("Strings", "列") : Tr("Strings", "ブロック");
+}
+
+int UnitAt(const SHintWords& words, std::size_t i) {
+    return i < words.units.size() ? words.units[i] : 18;
 }
 
 std::string UnitOf(const SHintWords& words, std::size_t i) {
-    return i < words.units.size() ? UnitName(words.units[i]) : "ブロック";
+    return UnitName(UnitAt(words, i));
 }
 
 const char* CountName(int n) {
@@ -139,57 +146,81 @@ std::string StepText(const SHintWords& w) {
     const std::string digit = std::to_string(w.nDigit);
     const std::string digits = DigitList(w.wDigits);
     const std::string gone = DigitList(w.wEliminated);
-    const std::string place = "\nもう一度 H で " + digit + " を入れます。";
-    const std::string strike = "\nもう一度 H で赤い候補を消します。";
+    const std::string place = Fill(Tr("Strings", "\nもう一度 H で %1 を入れます。"), {digit});
+    const std::string strike = Tr("Strings", "\nもう一度 H で赤い候補を消します。");
     switch (w.nTechnique) {
         case kHiddenSingle:
-            return "【隠れたシングル】この" + UnitOf(w, 0) + "で " + digit + " が入るのは緑のマスだけです。" +
-                   (w.nCells > 1 ? "ほかのマスは黄色のマスの " + digit + " から見えています。"
-                                 : std::string()) +
+            return Fill(Tr("Strings", "【隠れたシングル】この%1で %2 が入るのは緑のマスだけです。"),
+                        {UnitOf(w, 0), digit}) +
+                   (w.nCells > 1
+                        ? Fill(Tr("Strings", "ほかのマスは黄色のマスの %1 から見えています。"), {digit})
+                        : std::string()) +
                    place;
         case kNakedSingle:
-            return "【シングル】緑のマスに入る数字は " + digit + " だけです。" + place;
+            return Fill(Tr("Strings", "【シングル】緑のマスに入る数字は %1 だけです。"), {digit}) + place;
         case kPointing:
-            return "【ポインティング】このブロックの " + digits + " は黄色のマスにしか入らず、どれも同じ" +
-                   UnitOf(w, 1) + "にあります。その" + UnitOf(w, 1) + "のほかのマスには " + digits +
-                   " が入りません。" + strike;
+            return Fill(Tr("Strings",
+                           "【ポインティング】このブロックの %1 は黄色のマスにしか入らず、どれも同じ%2にあり"
+                           "ます。その%2のほかのマスには %1 が入りません。"),
+                        {digits, UnitOf(w, 1)}) +
+                   strike;
         case kBoxLine:
-            return "【ボックス・ライン】この" + UnitOf(w, 0) + "の " + digits +
-                   " は黄色のマスにしか入らず、どれも同じブロックにあります。そのブロックのほかのマスには " +
-                   digits + " が入りません。" + strike;
+            return Fill(Tr("Strings",
+                           "【ボックス・ライン】この%1の %2 は黄色のマスにしか入らず、どれも同じブロックにあ"
+                           "ります。そのブロックのほかのマスには %2 が入りません。"),
+                        {UnitOf(w, 0), digits}) +
+                   strike;
         case kNakedPair:
         case kNakedTriple:
         case kNakedQuad: {
-            const char* name = w.nTechnique == kNakedPair     ? "ネイキッドペア"
-                               : w.nTechnique == kNakedTriple ? "ネイキッドトリプル"
-                                                              : "ネイキッドクアッド";
-            return std::string("【") + name + "】この" + UnitOf(w, 0) + "の黄色の" + CountName(w.nCells) +
-                   "マスには " + digits + " しか入りません。この" + UnitOf(w, 0) + "のほかのマスには " +
-                   gone + " が入りません。" + strike;
+            const std::string name = w.nTechnique == kNakedPair     ? Tr("Strings", "ネイキッドペア")
+                                     : w.nTechnique == kNakedTriple ? Tr("Strings", "ネイキッドトリプル")
+                                                                    : Tr("Strings", "ネイキッドクアッド");
+            return Fill(Tr("Strings",
+                           "【%1】この%2の黄色の%3マスには %4 しか入りません。この%2のほかのマスには %5 "
+                           "が入りません。"),
+                        {name, UnitOf(w, 0), CountName(w.nCells), digits, gone}) +
+                   strike;
         }
         case kHiddenPair:
         case kHiddenTriple:
         case kHiddenQuad: {
-            const char* name = w.nTechnique == kHiddenPair     ? "隠れたペア"
-                               : w.nTechnique == kHiddenTriple ? "隠れたトリプル"
-                                                               : "隠れたクアッド";
-            return std::string("【") + name + "】この" + UnitOf(w, 0) + "で " + digits + " が入るのは黄色の" +
-                   CountName(w.nCells) + "マスだけです。そのマスにはほかの数字 " + gone + " が入りません。" +
+            const std::string name = w.nTechnique == kHiddenPair     ? Tr("Strings", "隠れたペア")
+                                     : w.nTechnique == kHiddenTriple ? Tr("Strings", "隠れたトリプル")
+                                                                     : Tr("Strings", "隠れたクアッド");
+            return Fill(Tr("Strings",
+                           "【%1】この%2で %3 が入るのは黄色の%4マスだけです。そのマスにはほかの数字 %5 "
+                           "が入りません。"),
+                        {name, UnitOf(w, 0), digits, CountName(w.nCells), gone}) +
                    strike;
         }
         case kXWing:
         case kSwordfish: {
-            const char* name = w.nTechnique == kXWing ? "Xウィング" : "ソードフィッシュ";
+            const std::string name =
+                w.nTechnique == kXWing ? Tr("Strings", "Xウィング") : Tr("Strings", "ソードフィッシュ");
             const char* count = w.nTechnique == kXWing ? "2" : "3";
-            const std::string base = UnitOf(w, 0);
-            const std::string cover = base == "行" ? "列" : "行";
-            return std::string("【") + name + "】" + count + "つの" + base + "で " + digits +
-                   " が入るのは同じ" + count + "つの" + cover + "の黄色のマスだけです。その" + cover +
-                   "のほかのマスには " + digits + " が入りません。" + strike;
+            // The lines, in the plural where a language has one.
+            const auto line = [](int nUnit) {
+                return nUnit < 9    ? Tr("Strings", "行", "lines of a fish")
+                       : nUnit < 18 ? Tr("Strings", "列", "lines of a fish")
+                                    : Tr("Strings", "ブロック", "lines of a fish");
+            };
+            const int nBase = UnitAt(w, 0);
+            const std::string base = line(nBase);
+            const std::string cover = line(nBase < 9 ? 9 : 0);
+            return Fill(Tr("Strings",
+                           "【%1】%2つの%3で %4 が入るのは同じ%2つの%5の黄色のマスだけです。その%5のほかの"
+                           "マスには %4 が入りません。"),
+                        {name, count, base, digits, cover}) +
+                   strike;
         }
         case kXYWing:
-            return "【XYウィング】橙色の中心のマスがどちらの数字になっても、黄色の両翼のどちらかに " + gone +
-                   " が入ります。両翼の両方から見えるマスには " + gone + " が入りません。" + strike;
+            return Fill(
+                       Tr("Strings",
+                          "【XYウィング】橙色の中心のマスがどちらの数字になっても、黄色の両翼のどちらかに %1 "
+                          "が入ります。両翼の両方から見えるマスには %1 が入りません。"),
+                       {gone}) +
+                   strike;
         default:
             return ChainStepText(w);
     }
@@ -198,35 +229,39 @@ std::string StepText(const SHintWords& w) {
 }  // namespace
 
 std::string HintText(const SHintWords& words) {
-    const std::string digit = std::to_string(words.nDigit);
     switch (words.nKind) {
         case 1:  // Solved
-            return "盤面はもう埋まっています。";
+            return Tr("Strings", "盤面はもう埋まっています。");
         case 2:  // WrongDigit
-            return "赤いマスの " + digit + " は正解と違います。\nもう一度 H で消します。";
+            return Fill(Tr("Strings", "赤いマスの %1 は正解と違います。\nもう一度 H で消します。"),
+                        {std::to_string(words.nDigit)});
         case 3:  // WrongMarks: nDigit 0 when the puzzle has several solutions
-            return std::string(words.nDigit != 0
-                                   ? "赤いマスのメモに正解の数字が入っていません。"
-                                   : "赤いマスのメモには、この問題のどの解の数字も入っていません。") +
-                   "\nもう一度 H でメモを消します。";
+            return words.nDigit != 0
+                       ? Tr("Strings",
+                            "赤いマスのメモに正解の数字が入っていません。\nもう一度 H でメモを消します。")
+                       : Tr("Strings",
+                            "赤いマスのメモには、この問題のどの解の数字も入っていません。\nもう一度 H "
+                            "でメモを消します。");
         case 4:  // Step
             return StepText(words);
         case 5:  // Reveal
-            return "論理で進める手が見つかりません。\nもう一度 H で緑のマスの答えを入れます。";
+            return Tr("Strings", "論理で進める手が見つかりません。\nもう一度 H で緑のマスの答えを入れます。");
         case 6:  // Several
-            return "この問題は解が一つではありません。論理ではここから先に進めません。\nもう一度 H "
-                   "で緑のマスに解の一つの数字を入れます。";
+            return Tr("Strings",
+                      "この問題は解が一つではありません。論理ではここから先に進めません。\nもう一度 H "
+                      "で緑のマスに解の一つの数字を入れます。");
         case 7:  // NoSolution
-            return "いまの盤面には解がありません。重なっている数字や間違った数字を消してください。";
+            return Tr("Strings",
+                      "いまの盤面には解がありません。重なっている数字や間違った数字を消してください。");
         case 8:  // Unsettled
-            return "この盤面に解があるかどうかは、ヒントではすぐに確かめられません。作成モードでは「解を調べ"
-                   "る」で"
-                   "確かめられます。";
+            return Tr("Strings",
+                      "この盤面に解があるかどうかは、ヒントではすぐに確かめられません。作成モードでは「解"
+                      "を調べる」で確かめられます。");
         default:
             return "";
     }
 }
 
 std::string HintCostsRecordText() {
-    return "ヒントを使ったゲームは記録に残りません。";
+    return Tr("Strings", "ヒントを使ったゲームは記録に残りません。");
 }

@@ -23,6 +23,7 @@ done
 packages=(
     g++ binutils cmake make ninja-build pkgconf
     qt6-base-dev
+    qt6-tools-dev qt6-l10n-tools
     fonts-ipafont-gothic fonts-ipafont-mincho
     qt6-translations-l10n
 )

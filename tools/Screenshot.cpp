@@ -1,8 +1,9 @@
 // Draws the game into PNG files offscreen: title mode, play mode in the middle of a game, a game with pencil
 // marks and the number pad open, two hints, a chain and a uniqueness step in create mode, and the icon; with
 // --pdf, a printed sheet of new puzzles with their solutions, as the print dialog makes it; with --history,
-// 成績 over a few weeks of made-up games.
-// Usage: pelumo_screenshot OUTPUT_DIR [--icons | --pdf | --history]
+// 成績 over a few weeks of made-up games. With --lang CODE the window speaks that language (en), and the
+// title at the least size, 設定 and the help are drawn too. Usage: pelumo_screenshot OUTPUT_DIR [--icons |
+// --pdf | --history | --lang CODE]
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,12 +15,14 @@
 #include "solver/Grid.h"
 #include "storage/GameHistory.h"
 #include "storage/SavedGame.h"
+#include "ui/HelpDlg.h"
 #include "ui/HistoryDlg.h"
 #include "ui/MainDlg.h"
 #include "ui/PrintDlg.h"
 #include "ui/Prompts.h"
 #include "ui/Question.h"
 #include "ui/Resources.h"
+#include "ui/SettingsDlg.h"
 #include "ui/Translations.h"
 
 namespace {
@@ -50,7 +53,18 @@ std::vector<SHistoryEntry> MadeUpHistory() {
     return games;
 }
 
-void Save(CMainDlg& dialog, const QString& path) {
+// The language of the pictures; "" for Japanese.
+std::string g_language;
+
+// The window as the player opens it, in the language of the pictures.
+void Open(CMainDlg& dialog) {
+    dialog.Create();
+    dialog.m_dealOptions.strLanguage = g_language;
+    dialog.ApplyLanguage();
+    dialog.OnTimer(0);
+}
+
+void Save(QWidget& dialog, const QString& path) {
     QApplication::processEvents();
     dialog.grab().save(path);
 }
@@ -98,8 +112,7 @@ void RunGame(const QString& out);
 // A puzzle typed in create mode, and the hints carried out until the first step of the technique shows.
 void DrawHintOf(const char* puzzle, solver::Technique technique, const QString& path) {
     CMainDlg dialog;
-    dialog.Create();
-    dialog.OnTimer(0);
+    Open(dialog);
     static_cast<QAbstractButton*>(dialog.GetDlgItem(IDC_TITLE_CREATE))->click();
     solver::Grid grid{};
     if (!solver::ParseGrid(puzzle, grid)) return;
@@ -122,6 +135,8 @@ void DrawHintOf(const char* puzzle, solver::Technique technique, const QString& 
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Read before QApplication, which takes the options it knows out of argv.
+    if (argc > 3 && QByteArray(argv[2]) == "--lang") g_language = argv[3];
     QApplication app(argc, argv);
     RegisterFontSubstitutes();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
@@ -165,9 +180,27 @@ namespace {
 
 void RunGame(const QString& out) {
     CMainDlg dialog;
-    dialog.Create();
-    dialog.OnTimer(0);
+    Open(dialog);
     Save(dialog, out + "/title.png");
+    if (!g_language.empty()) {
+        // The least size, where the longer words have least room; then 設定 and the help.
+        const QSize size = dialog.size();
+        dialog.resize(dialog.minimumSize());
+        Save(dialog, out + "/title-small.png");
+        dialog.resize(size);
+        CSettingsDlg settings(dialog.m_dealOptions);
+        settings.Create();
+        Save(settings, out + "/settings.png");
+        settings.hide();
+        CHelpDlg help(&dialog);
+        help.show();
+        Save(help, out + "/help.png");
+        help.hide();
+        static_cast<QAbstractButton*>(dialog.GetDlgItem(IDC_TITLE_CREATE))->click();
+        dialog.OnTimer(0);
+        Save(dialog, out + "/create.png");
+        static_cast<QAbstractButton*>(dialog.GetDlgItem(IDOK))->click();
+    }
 
     static_cast<QAbstractButton*>(dialog.GetDlgItem(IDC_TITLE_START))->click();
     static_cast<QAbstractButton*>(dialog.GetDlgItem(IDC_STAGE1 + 2))->click();  // stage 3
@@ -193,6 +226,12 @@ void RunGame(const QString& out) {
     QTest::keyClick(&dialog, Qt::Key_Right);
     dialog.OnTimer(0);
     Save(dialog, out + "/play.png");
+    if (!g_language.empty()) {
+        const QSize size = dialog.size();
+        dialog.resize(dialog.minimumSize());
+        Save(dialog, out + "/play-small.png");
+        dialog.resize(size);
+    }
 
     MarkAndOpenPad(dialog);
     dialog.OnTimer(0);

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "ui/MainDlg.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -263,7 +264,7 @@ public:
 
     // QAccessibleInterface
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return QStringLiteral("盤面");
+        if (t == QAccessible::Name) return QTr("Window", "盤面");
         if (t == QAccessible::Description) {
             // The sentence speaks of colours: the cells that have them follow, by row and column.
             const CBoardView view = Take();
@@ -315,8 +316,8 @@ public:
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override { return QStringLiteral("%1列").arg(column + 1); }
-    QString rowDescription(int row) const override { return QStringLiteral("%1行").arg(row + 1); }
+    QString columnDescription(int column) const override { return QTr("Window", "%1列").arg(column + 1); }
+    QString rowDescription(int row) const override { return QTr("Window", "%1行").arg(row + 1); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return 9; }
@@ -387,10 +388,10 @@ QAccessibleInterface* DialogFactory(const QString& /*className*/, QObject* objec
 
 QString DescribeCell(const CBoardView& view, int x, int y) {
     const CCellView& cell = view.Cell(x, y);
-    QString text = QStringLiteral("%1行 %2列 ").arg(y + 1).arg(x + 1);
-    text += cell.nDigit != 0 ? QString::number(cell.nDigit) : QStringLiteral("空き");
-    if (cell.bGiven) text += QStringLiteral(" 固定");
-    if (cell.bConflict) text += QStringLiteral(" 重複");
+    QString text = QTr("Window", "%1行 %2列 ").arg(y + 1).arg(x + 1);
+    text += cell.nDigit != 0 ? QString::number(cell.nDigit) : QTr("Window", "空き");
+    if (cell.bGiven) text += QTr("Window", " 固定");
+    if (cell.bConflict) text += QTr("Window", " 重複");
     return text;
 }
 
@@ -405,8 +406,8 @@ void InstallDialogAccessibility() {
 void SetUpMainDlgAccessibility(CMainDlg* pDlg) {
     if (auto* label = qobject_cast<QLabel*>(pDlg->GetDlgItem(kElapsedLabel)))
         label->setBuddy(pDlg->GetDlgItem(kElapsedTime));
-    pDlg->GetDlgItem(kElapsedTime)->setAccessibleDescription(QStringLiteral("経過時間"));
-    pDlg->GetDlgItem(kRecords)->setAccessibleDescription(QStringLiteral("ハイスコア"));
+    pDlg->GetDlgItem(kElapsedTime)->setAccessibleDescription(QTr("Window", "経過時間"));
+    pDlg->GetDlgItem(kRecords)->setAccessibleDescription(QTr("Window", "ハイスコア"));
 }
 
 void NotifyBoardAccessibility(CMainDlg* pDlg) {

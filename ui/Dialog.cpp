@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "ui/Accessible.h"
 #include "ui/Prompts.h"
 #include "ui/Resources.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -66,7 +68,7 @@ CDialog::CDialog(int nIDTemplate, QWidget* pParent) : QDialog(pParent), m_nIDTem
         2;
     m_nBaseY = metrics.height();
 
-    setWindowTitle(QString::fromStdString(tmpl.caption));
+    setWindowTitle(QTr("Dialog", tmpl.caption.c_str()));
     m_templateFont = font;
     m_templateSize = MapDialogRect(0, 0, tmpl.cx, tmpl.cy).size();
     setFixedSize(m_templateSize);
@@ -83,7 +85,7 @@ void CDialog::BuildControls(const CDialogTemplate& tmpl) {
     QButtonGroup* group = nullptr;
     std::vector<QWidget*> created;
     for (const CControlTemplate& c : tmpl.controls) {
-        const QString text = QString::fromStdString(c.text);
+        const QString text = c.text.empty() ? QString() : QTr("Dialog", c.text.c_str());
         // Named before their text is set: setting a text announces it to assistive technology, which then
         // asks for the control's interface, and which interface a control gets depends on its name.
         auto named = [&c](auto* control) {
@@ -158,8 +160,13 @@ void CDialog::BuildControls(const CDialogTemplate& tmpl) {
                 widget = label;
                 break;
             }
+            case ControlKind::ComboBox:
+                widget = named(new QComboBox(this));
+                break;
         }
         QRect rect = MapDialogRect(c.x, c.y, c.cx, c.cy);
+        // A drop-down list's rectangle includes its open list; the closed box is one line high.
+        if (c.kind == ControlKind::ComboBox) rect.setHeight(widget->sizeHint().height());
         if (c.kind == ControlKind::StaticBitmap) rect.setSize(QSize(600, 200));  // a picture keeps its size
         widget->setGeometry(rect);
         m_templateRects.emplace_back(widget, rect);
@@ -167,10 +174,26 @@ void CDialog::BuildControls(const CDialogTemplate& tmpl) {
         widget->setFocusPolicy((c.style & kTabStop) || radio ? Qt::StrongFocus : Qt::NoFocus);
         widget->setVisible(c.style & kVisible);
         if (c.id != -1) m_items[c.id] = widget;
+        if (!c.text.empty()) m_texts.emplace_back(widget, &c);
         created.push_back(widget);
     }
     // Earlier controls lie on top of later ones, so a group box never covers its buttons.
     for (auto it = created.rbegin(); it != created.rend(); ++it) (*it)->raise();
+    FitButtonTexts();
+}
+
+void CDialog::RetranslateTemplate() {
+    setWindowTitle(QTr("Dialog", GetDialogTemplate(m_nIDTemplate).caption.c_str()));
+    for (const auto& [widget, control] : m_texts) {
+        const QString text = QTr("Dialog", control->text.c_str());
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->setText(text);
+        else if (auto* box = qobject_cast<QGroupBox*>(widget))
+            box->setTitle(text);
+        else if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setText(text);
+    }
+    FitButtonTexts();
 }
 
 int CDialog::DoModal() {

@@ -24,6 +24,8 @@ public:
     void Create();
 
     QWidget* GetDlgItem(int nID) const;
+    // Shows the caption and the template's texts in the current language again.
+    void RetranslateTemplate();
     int GetDialogTemplateId() const { return m_nIDTemplate; }
     // true: controls into members; false: members into controls.
     bool UpdateData(bool bSaveAndValidate = true);
@@ -65,12 +67,15 @@ private:
     void BuildControls(const CDialogTemplate& tmpl);
     void InitOnce();
     void LayOut();
+    // A word longer than its push button (a translation's) is drawn smaller until it fits.
+    void FitButtonTexts();
 
     int m_nIDTemplate;
     int m_nBaseX = 0;
     int m_nBaseY = 0;
     bool m_bInitialised = false;
     std::map<int, QWidget*> m_items;
+    std::vector<std::pair<QWidget*, const CControlTemplate*>> m_texts;  // the controls with a text
     std::map<int, QButtonGroup*> m_radioGroups;
     std::vector<std::pair<QWidget*, QRect>> m_templateRects;
     QFont m_templateFont;

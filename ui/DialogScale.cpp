@@ -1,6 +1,8 @@
 // A dialog that grows and shrinks with its window: every control at its template rectangle times one scale,
 // the font at its point size times the same scale, the whole centred when the window's proportions differ.
+#include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
@@ -79,5 +81,20 @@ void CDialog::LayOut() {
     // A control with a style sheet of its own keeps the font it was polished with: it is told anew.
     for (const auto& [widget, rect] : m_templateRects)
         if (!widget->styleSheet().isEmpty()) widget->setFont(font);
+    FitButtonTexts();
     update();
+}
+
+void CDialog::FitButtonTexts() {
+    // Room that a push button's frame and padding take from its text.
+    constexpr int kButtonMargin = 6;
+    for (const auto& [widget, rect] : m_templateRects) {
+        auto* button = qobject_cast<QPushButton*>(widget);
+        if (button == nullptr || button->text().isEmpty()) continue;
+        QFont fit = font();
+        const int room = button->width() - kButtonMargin;
+        const int advance = QFontMetrics(fit).horizontalAdvance(button->text());
+        if (room > 0 && advance > room) fit.setPointSizeF(fit.pointSizeF() * room / advance);
+        if (button->font() != fit) button->setFont(fit);
+    }
 }

@@ -11,6 +11,7 @@
 
 #include "play/PlayerFiles.h"
 #include "res/WindowWords.h"
+#include "ui/Translations.h"
 
 QString PuzzleStartFolder() {
     const QString kept = QFile::decodeName(QByteArray::fromStdString(playerfiles::GetPuzzleFolder()));
@@ -30,7 +31,7 @@ void RememberPuzzleFolder(const std::string& strFile) {
 void SetUpPuzzleFileDialog(QFileDialog& dialog, bool bSave) {
     // A puzzle can also be opened from a text file holding it as a line: the INI files stay the first choice.
     QStringList filters{QStringLiteral("IniFiles(*.ini)")};
-    if (!bSave) filters << QString::fromUtf8(words::kTextFiles);
+    if (!bSave) filters << QTr(words::kTextFiles);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QStringLiteral("ini"));
     if (bSave) {

@@ -11,13 +11,14 @@
 #include "res/WindowWords.h"
 #include "ui/HistoryPlot.h"
 #include "ui/Resources.h"
+#include "ui/Translations.h"
 
 namespace {
 
 QString Seconds(double seconds) {
     // A median between two games may end in a half.
     const bool bWhole = std::floor(seconds) == seconds;
-    return QString::number(seconds, 'f', bWhole ? 0 : 1) + QString::fromUtf8(words::kSeconds);
+    return QString::number(seconds, 'f', bWhole ? 0 : 1) + QTr(words::kSeconds);
 }
 
 QTableWidgetItem* Cell(const QString& text, bool bNumber) {
@@ -31,14 +32,14 @@ QTableWidgetItem* Cell(const QString& text, bool bNumber) {
 
 CHistoryDlg::CHistoryDlg(const std::vector<SHistoryEntry>& entries, QWidget* pParent)
     : QDialog(pParent), m_figures(SumUpHistory(entries)) {
-    setWindowTitle(QString::fromUtf8(words::kHistoryTitle));
+    setWindowTitle(QTr(words::kHistoryTitle));
     setWindowIcon(ProgramIcon());
     auto* layout = new QVBoxLayout(this);
 
     m_pTable = new QTableWidget(10, 7, this);
     m_pTable->setObjectName(QStringLiteral("historyTable"));
     QStringList headers;
-    for (const char* column : words::kHistoryColumns) headers << QString::fromUtf8(column);
+    for (const CText& column : words::kHistoryColumns) headers << QTr(column);
     m_pTable->setHorizontalHeaderLabels(headers);
     m_pTable->verticalHeader()->hide();
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -50,8 +51,8 @@ CHistoryDlg::CHistoryDlg(const std::vector<SHistoryEntry>& entries, QWidget* pPa
             const CHistoryFigures& figures = m_figures[nKind][nLevel];
             const int row = RowOf(nKind, nLevel);
             const bool bTimes = !figures.times.empty();
-            m_pTable->setItem(row, 0, Cell(QString::fromUtf8(words::kKindNames[nKind]), false));
-            m_pTable->setItem(row, 1, Cell(QString::fromUtf8(words::kLevelNames[nLevel]), false));
+            m_pTable->setItem(row, 0, Cell(QTr(words::kKindNames[nKind]), false));
+            m_pTable->setItem(row, 1, Cell(QTr(words::kLevelNames[nLevel]), false));
             m_pTable->setItem(row, 2, Cell(QString::number(figures.nPlayed), true));
             m_pTable->setItem(row, 3, Cell(QString::number(figures.nFinished), true));
             m_pTable->setItem(row, 4, Cell(bTimes ? Seconds(figures.nBest) : none, true));
@@ -73,7 +74,7 @@ CHistoryDlg::CHistoryDlg(const std::vector<SHistoryEntry>& entries, QWidget* pPa
     m_pTable->setMaximumHeight(height);
     layout->addWidget(m_pTable);
 
-    auto* note = new QLabel(QString::fromUtf8(words::kHistoryNote), this);
+    auto* note = new QLabel(QTr(words::kHistoryNote), this);
     note->setWordWrap(true);
     layout->addWidget(note);
 
@@ -101,7 +102,6 @@ void CHistoryDlg::ShowRow(int nRow) {
     if (nRow < 0 || nRow >= 10) return;
     const CHistoryFigures& figures = m_figures[nRow / 5][nRow % 5];
     m_pPlot->SetTimes(figures.times, figures.nBestIndex);
-    m_pPlot->setAccessibleName(QString::fromUtf8(words::kKindNames[nRow / 5]) +
-                               QString::fromUtf8(words::kSeparator) +
-                               QString::fromUtf8(words::kLevelNames[nRow % 5]));
+    m_pPlot->setAccessibleName(QString::fromStdString(
+        Fill(Tr(words::kKindAndLevel), {Tr(words::kKindNames[nRow / 5]), Tr(words::kLevelNames[nRow % 5])})));
 }

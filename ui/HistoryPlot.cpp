@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "res/WindowWords.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -33,10 +34,10 @@ void CHistoryPlot::SetTimes(std::vector<int> times, int nBestIndex) {
     m_times = std::move(times);
     m_nBestIndex = nBestIndex >= 0 && nBestIndex < static_cast<int>(m_times.size()) ? nBestIndex : -1;
     // What a screen reader says of the picture: how many games, and the best.
-    QString description = QString::number(m_times.size()) + QString::fromUtf8(words::kHistoryGames);
+    QString description = QString::number(m_times.size()) + QTr(words::kHistoryGames);
     if (m_nBestIndex >= 0)
-        description += QStringLiteral(", ") + QString::fromUtf8(words::kHistoryBest) + QLatin1Char(' ') +
-                       QString::number(m_times[m_nBestIndex]) + QString::fromUtf8(words::kSeconds);
+        description += QStringLiteral(", ") + QTr(words::kHistoryBest) + QLatin1Char(' ') +
+                       QString::number(m_times[m_nBestIndex]) + QTr(words::kSeconds);
     setAccessibleDescription(description);
     update();
 }
@@ -51,8 +52,7 @@ long long CHistoryPlot::ScaleTop() const {
 QRectF CHistoryPlot::PlotArea() const {
     // Room on the left for the longest label of the scale, below for the games' numbers.
     const QFontMetrics metrics(font());
-    const int labelWidth =
-        metrics.horizontalAdvance(QString::number(ScaleTop()) + QString::fromUtf8(words::kSeconds));
+    const int labelWidth = metrics.horizontalAdvance(QString::number(ScaleTop()) + QTr(words::kSeconds));
     const qreal left = labelWidth + 12, top = metrics.height(), bottom = metrics.height() * 2.0 + 8;
     return QRectF(left, top, std::max<qreal>(1, width() - left - 16),
                   std::max<qreal>(1, height() - top - bottom));
@@ -74,7 +74,7 @@ void CHistoryPlot::paintEvent(QPaintEvent* /*event*/) {
     const QColor text = palette().color(QPalette::Text);
     if (m_times.empty()) {
         painter.setPen(text);
-        painter.drawText(rect(), Qt::AlignCenter, QString::fromUtf8(words::kHistoryNoTimes));
+        painter.drawText(rect(), Qt::AlignCenter, QTr(words::kHistoryNoTimes));
         return;
     }
     painter.setRenderHint(QPainter::Antialiasing);
@@ -91,8 +91,7 @@ void CHistoryPlot::paintEvent(QPaintEvent* /*event*/) {
         painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
         painter.setPen(text);
         painter.drawText(QRectF(0, y - metrics.height() / 2.0, area.left() - 6, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         QString::number(s) + QString::fromUtf8(words::kSeconds));
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(s) + QTr(words::kSeconds));
     }
     painter.setPen(QPen(text, 1));
     painter.drawLine(area.bottomLeft(), area.bottomRight());
@@ -107,7 +106,7 @@ void CHistoryPlot::paintEvent(QPaintEvent* /*event*/) {
         painter.drawText(QRectF(DotAt(n - 1).x() - 30, labelTop, 60, metrics.height()), Qt::AlignHCenter,
                          QString::number(n));
     painter.drawText(QRectF(area.left(), labelTop + metrics.height(), area.width(), metrics.height()),
-                     Qt::AlignHCenter, QString::fromUtf8(words::kHistoryGames));
+                     Qt::AlignHCenter, QTr(words::kHistoryGames));
 
     // The line through the games, a dot on each.
     QPainterPath path(DotAt(0));
@@ -126,9 +125,9 @@ void CHistoryPlot::paintEvent(QPaintEvent* /*event*/) {
         painter.drawEllipse(best, 5.5, 5.5);
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(best, 9.0, 9.0);
-        const QString label = QString::fromUtf8(words::kHistoryBest) + QLatin1Char(' ') +
+        const QString label = QTr(words::kHistoryBest) + QLatin1Char(' ') +
                               QString::number(m_times[static_cast<std::size_t>(m_nBestIndex)]) +
-                              QString::fromUtf8(words::kSeconds);
+                              QTr(words::kSeconds);
         const qreal labelWidth = metrics.horizontalAdvance(label) + 4;
         // Right of the dot where there is room, otherwise left of it; above it, inside the widget.
         qreal x = best.x() + 12;

@@ -17,6 +17,7 @@
 #include "ui/Prompts.h"
 #include "ui/Resources.h"
 #include "ui/SettingsDlg.h"
+#include "ui/Translations.h"
 #include "ui/VersionDlg.h"
 
 namespace {
@@ -36,8 +37,8 @@ struct ControlRule {
 constexpr int kBothBoardModes = -1;
 
 // A menu item that names its key, as the key table names it.
-QString MenuText(const char* text, const std::string& key) {
-    return QString::fromUtf8(text) + QLatin1Char('\t') + QString::fromStdString(key);
+QString MenuText(const CText& text, const std::string& key) {
+    return QTr(text) + QLatin1Char('\t') + QString::fromStdString(key);
 }
 
 // Which controls are enabled and shown, by screen mode and by whether a game runs.
@@ -113,6 +114,7 @@ bool CMainDlg::OnInitDialog() {
     m_game.SetOwnerWnd(this);
     m_dealOptions = playerfiles::LoadOptions();  // a file that cannot be read was told of with the records
     m_midEnd.SetHighlights(m_dealOptions.bShadeUnits, m_dealOptions.bSameDigit);
+    ApplyLanguage();
     m_midEnd.OpenKeepers(kKeepDelay);
     // Once the window shows: the game left unfinished last time.
     QTimer::singleShot(0, this, [this] { OfferSavedGame(true); });
@@ -153,8 +155,7 @@ void CMainDlg::OnTimer(unsigned nIDEvent) {
 
 void CMainDlg::ShowElapsedTime() {
     const int nSeconds = m_midEnd.ReadClock();
-    static_cast<QLabel*>(GetDlgItem(IDC_TIME))
-        ->setText(QString::number(nSeconds) + QString::fromUtf8(words::kSeconds));
+    static_cast<QLabel*>(GetDlgItem(IDC_TIME))->setText(QString::number(nSeconds) + QTr(words::kSeconds));
 }
 
 void CMainDlg::UpdateControls() {
@@ -211,13 +212,13 @@ void CMainDlg::LoadStageBank() {
         else
             refused += "\n" + path + "\n" + FileErrorText(error);
     }
-    if (!missing.empty()) prompts::MessageBox(this, std::string(words::kStageMissing) + missing);
-    if (!refused.empty()) prompts::MessageBox(this, std::string(words::kStageRefused) + refused);
+    if (!missing.empty()) prompts::MessageBox(this, Tr(words::kStageMissing) + missing);
+    if (!refused.empty()) prompts::MessageBox(this, Tr(words::kStageRefused) + refused);
 }
 
 std::string CMainDlg::StageFailureText(const std::string& strPath, platform::FileError nError) {
-    if (nError == platform::FileError::Missing) return std::string(words::kStageMissing) + "\n" + strPath;
-    return std::string(words::kStageRefused) + "\n" + strPath + "\n" + FileErrorText(nError);
+    if (nError == platform::FileError::Missing) return Tr(words::kStageMissing) + "\n" + strPath;
+    return Tr(words::kStageRefused) + "\n" + strPath + "\n" + FileErrorText(nError);
 }
 
 void CMainDlg::OnTitleCreate() {
@@ -237,8 +238,30 @@ void CMainDlg::OnTitleSettings() {
     if (dialog.DoModal() == IDOK && (dialog.GetOptions() != m_dealOptions || m_bOptionsUnsaved)) {
         m_dealOptions = dialog.GetOptions();
         m_midEnd.SetHighlights(m_dealOptions.bShadeUnits, m_dealOptions.bSameDigit);
+        ApplyLanguage();
         SaveOptions();
     }
+    update();
+}
+
+void CMainDlg::ApplyLanguage() {
+    const std::string wanted =
+        m_dealOptions.strLanguage.empty() ? kSourceLanguage : m_dealOptions.strLanguage;
+    if (wanted != CurrentLanguage()) SetLanguage(wanted);
+    // The window was built in the language of its day: nothing to do while that one stays.
+    if (CurrentLanguage() == m_strShownLanguage) return;
+    m_strShownLanguage = CurrentLanguage();
+    // Every text on show, at once: the controls of the template, what is drawn (the board's texts, the
+    // records, the title picture and an open hint are drawn from Tr on each paint), and what is set once.
+    RetranslateTemplate();
+    m_pPad->Retranslate();
+    GetDlgItem(IDC_TITLE_PICTURE)->setAccessibleName(QTr("Window", "ぺるも"));
+    GetDlgItem(IDC_TITLE_PICTURE)->update();
+    SetUpMainDlgAccessibility(this);
+    // The seconds in the new words, once a tick has put them in place of the template's "---".
+    if (static_cast<QLabel*>(GetDlgItem(IDC_TIME))->text() != QLatin1String("---")) ShowElapsedTime();
+    if (!m_strRecords.empty()) UpdateRecordsText();  // once a paint has shown them
+    NotifyBoardAccessibility(this);
     update();
 }
 
@@ -247,9 +270,9 @@ void CMainDlg::SaveOptions() {
     SFileFailure failure;
     m_bOptionsUnsaved = !playerfiles::SaveOptions(m_dealOptions, failure);
     if (m_bOptionsUnsaved)
-        prompts::MessageBox(this, std::string(words::kOptionsNotSaved) + "\n" +
+        prompts::MessageBox(this, Tr(words::kOptionsNotSaved) + "\n" +
                                       FileFailureText(failure.strPath, failure.nError) + "\n" +
-                                      words::kOptionsSavedAtExit);
+                                      Tr(words::kOptionsSavedAtExit));
 }
 
 void CMainDlg::OnSysCommand(unsigned nID) {
@@ -265,7 +288,7 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
     const std::string text = LoadResourceString(IDS_ABOUTBOX);
     QMenu menu(this);
     // The board's actions, each named with its key, so that the mouse alone plays a whole game.
-    auto addAction = [this, &menu](const char* text, Action action, const char* name) {
+    auto addAction = [this, &menu](const CText& text, Action action, const char* name) {
         QAction* item = menu.addAction(MenuText(text, KeyLabel(action)));
         item->setObjectName(QString::fromLatin1(name));
         connect(item, &QAction::triggered, this, [this, action] { PerformAction(action); });
@@ -289,7 +312,7 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
         QAction* examine =
             menu.addAction(m_midEnd.TakesKeys() && !m_midEnd.IsPaused()
                                ? MenuText(words::kMenuExamine, KeyLabel(WindowCommand::Examine))
-                               : QString::fromUtf8(words::kMenuExamine));
+                               : QTr(words::kMenuExamine));
         connect(examine, &QAction::triggered, this, [this] { OnExamine(); });
         QAction* fresh = menu.addAction(MenuText(words::kMenuNewBoard, KeyLabel(WindowCommand::NewBoard)));
         fresh->setObjectName(QStringLiteral("newBoardAction"));
@@ -309,19 +332,19 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
         connect(copy, &QAction::triggered, this, [this] { OnCopy(); });
     }
     if (m_nMode == kPlayMode && m_midEnd.IsRunning()) {
-        QAction* restart = menu.addAction(QString::fromUtf8(words::kMenuRestart));
+        QAction* restart = menu.addAction(QTr(words::kMenuRestart));
         restart->setObjectName(QStringLiteral("restartAction"));
         connect(restart, &QAction::triggered, this, &CMainDlg::OnRestartGame);
     }
     if (m_nMode != kCreateMode && !m_midEnd.IsRunning() && m_midEnd.HasKeptGame()) {
-        QAction* resume = menu.addAction(QString::fromUtf8(words::kMenuResume));
+        QAction* resume = menu.addAction(QTr(words::kMenuResume));
         resume->setObjectName(QStringLiteral("resumeAction"));
         connect(resume, &QAction::triggered, this, [this] { OfferSavedGame(false); });
     }
-    QAction* print = menu.addAction(QString::fromUtf8(words::kMenuPrint));
+    QAction* print = menu.addAction(QTr(words::kMenuPrint));
     print->setObjectName(QStringLiteral("printAction"));
     connect(print, &QAction::triggered, this, &CMainDlg::OnPrint);
-    QAction* history = menu.addAction(QString::fromUtf8(words::kMenuHistory));
+    QAction* history = menu.addAction(QTr(words::kMenuHistory));
     history->setObjectName(QStringLiteral("historyAction"));
     connect(history, &QAction::triggered, this, &CMainDlg::OnHistory);
     if (!text.empty()) {
@@ -332,7 +355,7 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
     // F1 is named only where the key works: the board's key gate swallows it elsewhere.
     QAction* help =
         menu.addAction(m_midEnd.TakesKeys() ? MenuText(words::kMenuHelp, KeyLabel(WindowCommand::Help))
-                                            : QString::fromUtf8(words::kMenuHelp));
+                                            : QTr(words::kMenuHelp));
     help->setObjectName(QStringLiteral("helpAction"));
     connect(help, &QAction::triggered, this, &CMainDlg::ShowHelp);
     menu.exec(event->globalPos());

@@ -19,6 +19,7 @@
 #include "ui/BoardGeometry.h"
 #include "ui/DcPainter.h"
 #include "ui/Dialog.h"
+#include "ui/Translations.h"
 
 class CNumberPad;
 class CHelpDlg;
@@ -109,6 +110,8 @@ public slots:
     bool OnCopy();
     // 成績: the games played, by level and kind, with a picture of their times.
     void OnHistory();
+    // 設定's 言語: speaks the language of m_dealOptions, and shows every text on show in it.
+    void ApplyLanguage();
 
 protected:
     bool OnInitDialog() override;
@@ -183,6 +186,7 @@ private:
     // unsaved for the next change and for exit.
     void SaveOptions();
     bool m_bOptionsUnsaved = false;
+    std::string m_strShownLanguage = CurrentLanguage();  // the language of the window's texts
 
     // The stage files that could not be used when play mode was entered, and why (Missing, or the reason
     // they were refused): 始める on such a stage says so again and starts nothing.

@@ -22,10 +22,10 @@ void CMainDlg::OnPaste() {
             NotifyBoardAccessibility(this);
             return;
         case PasteResult::Repeats:
-            prompts::MessageBox(this, words::kPasteRepeats);
+            prompts::MessageBox(this, Tr(words::kPasteRepeats));
             return;
         case PasteResult::NoPuzzle:
-            prompts::MessageBox(this, words::kPasteNoPuzzle);
+            prompts::MessageBox(this, Tr(words::kPasteNoPuzzle));
             return;
         case PasteResult::NotHere:
             return;

@@ -13,20 +13,18 @@ void CMainDlg::OnSave() {
     if (!path) return;
     const platform::FileError error = m_midEnd.SavePuzzle(*path);
     if (error != platform::FileError::None) {
-        prompts::MessageBox(this,
-                            std::string(words::kSaveFailed) + "\n" + *path + "\n" + FileErrorText(error));
+        prompts::MessageBox(this, Tr(words::kSaveFailed) + "\n" + *path + "\n" + FileErrorText(error));
     }
 }
 
 void CMainDlg::OnLoad() {
     const CClockHold hold(*this);
-    if (m_midEnd.HasUnsavedEdits() && !prompts::AskYesNo(this, words::kAskLoadOverUnsaved)) return;
+    if (m_midEnd.HasUnsavedEdits() && !prompts::AskYesNo(this, Tr(words::kAskLoadOverUnsaved))) return;
     const std::optional<std::string> path = prompts::AskFileName(this, false);
     if (!path) return;
     const platform::FileError error = m_midEnd.LoadPuzzle(*path);
     if (error != platform::FileError::None) {
-        prompts::MessageBox(this,
-                            std::string(words::kLoadFailed) + "\n" + *path + "\n" + FileErrorText(error));
+        prompts::MessageBox(this, Tr(words::kLoadFailed) + "\n" + *path + "\n" + FileErrorText(error));
         return;
     }
     CloseNumberPad();
@@ -40,7 +38,7 @@ void CMainDlg::OnCheck() {
 
 void CMainDlg::OnGameStart() {
     if (m_midEnd.IsRunning()) {
-        prompts::MessageBox(this, words::kGameRunning);
+        prompts::MessageBox(this, Tr(words::kGameRunning));
         return;
     }
     if (m_midEnd.IsBusy()) return;  // the last Start's thread has not set its flag yet
@@ -64,7 +62,7 @@ void CMainDlg::OnGameStop() {
     // One stray click must not throw the player's work away: it asks first, and いいえ is the default.
     if (HoldsPlayersWork()) {
         const CClockHold hold(*this);
-        if (!prompts::AskYesNo(this, words::kAskStopGame)) return;
+        if (!prompts::AskYesNo(this, Tr(words::kAskStopGame))) return;
     }
     CloseNumberPad();
     // The game thread may be waiting for one of its boxes: they are shown from here, so it can always end.

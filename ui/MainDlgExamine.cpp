@@ -38,7 +38,7 @@ void CMainDlg::ShowVerdict(const CExamineResult& result) {
 
 void CMainDlg::OnNewBoard() {
     if (m_nMode != kCreateMode) return;
-    if (m_midEnd.HasUnsavedEdits() && !prompts::AskYesNo(this, words::kAskNewOverUnsaved)) return;
+    if (m_midEnd.HasUnsavedEdits() && !prompts::AskYesNo(this, Tr(words::kAskNewOverUnsaved))) return;
     CloseNumberPad();
     m_midEnd.NewBoard();
     update();
@@ -57,7 +57,7 @@ void CMainDlg::OnRestartGame() {
     if (!m_midEnd.IsRunning()) return;
     {
         const CClockHold hold(*this);
-        if (!prompts::AskYesNo(this, words::kAskRestart)) return;
+        if (!prompts::AskYesNo(this, Tr(words::kAskRestart))) return;
     }
     CloseNumberPad();
     m_midEnd.RestartGame([this] { ShowPendingBoxes(); });

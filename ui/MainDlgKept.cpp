@@ -1,6 +1,6 @@
 // Games and boards kept between runs of the program: the unfinished game offered at start and by the menu,
-// the editor's unsaved board offered in create mode, kept files that cannot be used set aside, what the player
-// is told while the kept game is behind its file, and the history of the games played shown in 成績.
+// the editor's unsaved board offered in create mode, kept files that cannot be used set aside, what the
+// player is told while the kept game is behind its file, and the history of the games played shown in 成績.
 #include <QLabel>
 #include <QResizeEvent>
 
@@ -10,15 +10,15 @@
 #include "ui/MainDlg.h"
 #include "ui/Prompts.h"
 #include "ui/Question.h"
+#include "ui/Translations.h"
 
 namespace {
 
 std::string DescribeGame(const CGameState& state) {
     using namespace words;
-    const std::string seconds = std::to_string(state.dwElapsedMs / 1000) + kSeconds;
-    if (state.nStage == CGameState::kMadeInEditor) return kMadePuzzle + seconds;
-    return kStage + std::to_string(state.nStage + 1) + kSeparator + kLevelNames[state.nLevel] + kSeparator +
-           seconds;
+    const std::string seconds = std::to_string(state.dwElapsedMs / 1000);
+    if (state.nStage == CGameState::kMadeInEditor) return Fill(Tr(kKeptMadeGame), {seconds});
+    return Fill(Tr(kKeptGame), {std::to_string(state.nStage + 1), Tr(kLevelNames[state.nLevel]), seconds});
 }
 
 }  // namespace
@@ -27,24 +27,23 @@ void CMainDlg::RefuseKeptFile(const std::string& strPath, const std::string& str
                               const std::string& strWhy) {
     const std::string aside = m_midEnd.SetKeptFileAside(strPath);
     std::string text = strWhat + "\n" + strPath + "\n" + strWhy;
-    if (!aside.empty()) text += std::string("\n") + words::kMovedAsideLead + aside + words::kMovedAsideTail;
+    if (!aside.empty()) text.append("\n").append(Fill(Tr(words::kMovedAside), {aside}));
     prompts::MessageBox(this, text);
 }
 
 void CMainDlg::TellKeepFailure() {
     if (const std::optional<CKeepFailure> failure = m_midEnd.TakeKeepFailure()) {
-        prompts::MessageBox(this, std::string(words::kKeepFailedLead) + "\n" +
+        prompts::MessageBox(this, Tr(words::kKeepFailedLead) + "\n" +
                                       FileFailureText(failure->strPath, failure->error) + "\n" +
-                                      words::kKeepFailedTail);
+                                      Tr(words::kKeepFailedTail));
     }
     if (const std::string aside = m_midEnd.TakeHistorySetAside(); !aside.empty()) {
-        prompts::MessageBox(this, std::string(words::kHistoryBroken) + "\n" + words::kMovedAsideLead + aside +
-                                      words::kMovedAsideTail);
+        prompts::MessageBox(this, Tr(words::kHistoryBroken) + "\n" + Fill(Tr(words::kMovedAside), {aside}));
     }
     if (const std::optional<CKeepFailure> failure = m_midEnd.TakeHistoryFailure()) {
-        prompts::MessageBox(this, std::string(words::kHistoryNotSaved) + "\n" +
+        prompts::MessageBox(this, Tr(words::kHistoryNotSaved) + "\n" +
                                       FileFailureText(failure->strPath, failure->error) + "\n" +
-                                      words::kHistoryNotSavedTail);
+                                      Tr(words::kHistoryNotSavedTail));
     }
 }
 
@@ -55,17 +54,17 @@ bool CMainDlg::ConfirmUnkeptExit(bool& bAsked) {
     UpdateKeptSign();
     if (!unkept) return true;
     bAsked = true;
-    return prompts::AskYesNo(this, std::string(words::kKeepFailedLead) + "\n" +
+    return prompts::AskYesNo(this, Tr(words::kKeepFailedLead) + "\n" +
                                        FileFailureText(unkept->strPath, unkept->error) + "\n" +
-                                       words::kAskExitUnkept);
+                                       Tr(words::kAskExitUnkept));
 }
 
 void CMainDlg::CreateKeptSign() {
-    m_pKeptSign = new QLabel(QString::fromUtf8(words::kKeptBehind), this);
+    m_pKeptSign = new QLabel(QTr(words::kKeptBehind), this);
     m_pKeptSign->setObjectName(QStringLiteral("keptSign"));
-    m_pKeptSign->setAccessibleName(QString::fromUtf8(words::kKeptBehind));
-    m_pKeptSign->setAccessibleDescription(QString::fromUtf8(words::kKeptBehindSpoken));
-    m_pKeptSign->setToolTip(QString::fromUtf8(words::kKeptBehindSpoken));
+    m_pKeptSign->setAccessibleName(QTr(words::kKeptBehind));
+    m_pKeptSign->setAccessibleDescription(QTr(words::kKeptBehindSpoken));
+    m_pKeptSign->setToolTip(QTr(words::kKeptBehindSpoken));
     m_pKeptSign->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette palette = m_pKeptSign->palette();
     palette.setColor(QPalette::WindowText, QColor(0xB0, 0x30, 0x00));  // a dark orange: seen, not alarming
@@ -104,26 +103,24 @@ void CMainDlg::OfferSavedGame(bool bAsk) {
             return;
         case KeptRead::Unreadable:
             // Perhaps only for now (a permission, a full disk): the file stays where it is.
-            prompts::MessageBox(
-                this, std::string(words::kGameUnreadable) + "\n" + FileFailureText(path, kept.error));
+            prompts::MessageBox(this, Tr(words::kGameUnreadable) + "\n" + FileFailureText(path, kept.error));
             return;
         case KeptRead::Refused:
-            return RefuseKeptFile(
-                path, words::kGameRefused,
-                kept.error == platform::FileError::None ? words::kGameMalformed : FileErrorText(kept.error));
+            return RefuseKeptFile(path, Tr(words::kGameRefused),
+                                  kept.error == platform::FileError::None ? Tr(words::kGameMalformed)
+                                                                          : FileErrorText(kept.error));
         case KeptRead::Unplayable:
-            return RefuseKeptFile(path, words::kGameRefused, words::kGameUnplayable);
+            return RefuseKeptFile(path, Tr(words::kGameRefused), Tr(words::kGameUnplayable));
         case KeptRead::Ok:
             break;
     }
-    if (bAsk &&
-        !prompts::AskYesNo(this, words::kAskResumeLead + DescribeGame(state) + words::kAskResumeTail, true))
+    if (bAsk && !prompts::AskYesNo(this, Fill(Tr(words::kAskResume), {DescribeGame(state)}), true))
         return;  // kept until a new game starts
     m_nMode = kPlayMode;
     LoadStageBank();
     if (!m_midEnd.FitsStage(state)) {
         SetMode(kPlayMode);
-        return RefuseKeptFile(path, words::kGameRefused, words::kGameMisfits);
+        return RefuseKeptFile(path, Tr(words::kGameRefused), Tr(words::kGameMisfits));
     }
     if (state.nStage != CGameState::kMadeInEditor) {
         m_nStage = state.nStage;
@@ -147,16 +144,15 @@ void CMainDlg::OfferDraft() {
         case KeptRead::None:
             return;
         case KeptRead::Unreadable:
-            prompts::MessageBox(
-                this, std::string(words::kDraftUnreadable) + "\n" + FileFailureText(path, kept.error));
+            prompts::MessageBox(this, Tr(words::kDraftUnreadable) + "\n" + FileFailureText(path, kept.error));
             return;
         case KeptRead::Refused:
         case KeptRead::Unplayable:  // not said of a draft
-            return RefuseKeptFile(
-                path, words::kDraftUnreadable,
-                kept.error == platform::FileError::None ? words::kDraftMalformed : FileErrorText(kept.error));
+            return RefuseKeptFile(path, Tr(words::kDraftUnreadable),
+                                  kept.error == platform::FileError::None ? Tr(words::kDraftMalformed)
+                                                                          : FileErrorText(kept.error));
     }
-    if (!prompts::AskYesNo(this, words::kAskResumeDraft, true)) return;
+    if (!prompts::AskYesNo(this, Tr(words::kAskResumeDraft), true)) return;
     m_midEnd.RestoreDraft(kept.state);
     update();
 }
@@ -165,13 +161,13 @@ void CMainDlg::OnHistory() {
     const CClockHold hold(*this);
     const CHistoryShown shown = m_midEnd.ReadHistory();
     if (!shown.bRead) {
-        prompts::MessageBox(this, std::string(words::kHistoryUnreadable) + "\n" +
-                                      FileFailureText(shown.strPath, shown.error));
+        prompts::MessageBox(
+            this, Tr(words::kHistoryUnreadable) + "\n" + FileFailureText(shown.strPath, shown.error));
         return;
     }
     if (!shown.strSetAside.empty()) {
-        prompts::MessageBox(this, std::string(words::kHistoryBroken) + "\n" + words::kMovedAsideLead +
-                                      shown.strSetAside + words::kMovedAsideTail);
+        prompts::MessageBox(
+            this, Tr(words::kHistoryBroken) + "\n" + Fill(Tr(words::kMovedAside), {shown.strSetAside}));
     }
     CHistoryDlg dialog(shown.entries, this);
     dialog.exec();

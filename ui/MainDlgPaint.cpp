@@ -86,17 +86,14 @@ void CMainDlg::OnPaint() {
 }
 
 void CMainDlg::UpdateRecordsText() {
-    char first[256];
-    char second[128];
     // The records of the kind of puzzle chosen in the settings; puzzles with one solution are named so.
     const int kind = static_cast<int>(m_dealOptions.kind);
-    std::snprintf(first, sizeof first, "%s\nLevel1:%d秒\nLevel2:%d秒\nLevel3:%d秒\n",
-                  kind == 1 ? words::kRecordsUnique : words::kRecordsClassic,
-                  playerfiles::GetBestTime(kind, 0), playerfiles::GetBestTime(kind, 1),
-                  playerfiles::GetBestTime(kind, 2));
-    std::snprintf(second, sizeof second, "Level4:%d秒\nLevel5:%d秒\n", playerfiles::GetBestTime(kind, 3),
-                  playerfiles::GetBestTime(kind, 4));
-    m_strRecords = std::string(first) + second;
+    m_strRecords = Tr(kind == 1 ? words::kRecordsUnique : words::kRecordsClassic) + "\n";
+    for (int level = 0; level < 5; ++level)
+        m_strRecords +=
+            Fill(Tr("Window", "Level%1:%2秒"),
+                 {std::to_string(level + 1), std::to_string(playerfiles::GetBestTime(kind, level))}) +
+            "\n";
     // Only the records text goes out to its control here. A paint can come in the middle of a radio click
     // (Qt paints the dialog behind a pressed button at once), before the click has reached m_nStage; writing
     // the radios back from the members then would undo the click.
@@ -112,7 +109,7 @@ void CMainDlg::DrawBoard(CDC* pDC, const CBoardView& view) {
     painter.FillRectangle(rc, kBackground, kBackground);
     if (view.bPaused) {
         // Nothing of the board shows while the game is paused.
-        painter.DrawCenteredText(rc, words::kPaused, 240, kUserDigit, kTransparentBack);
+        painter.DrawCenteredText(rc, Tr(words::kPaused), 240, kUserDigit, kTransparentBack);
         return;
     }
     DrawHighlights(pDC, geometry, view);
@@ -253,7 +250,7 @@ void CMainDlg::DrawPencilSign(CDC* pDC, bool bOn) {
     CDcPainter painter(pDC, false);
     painter.FillRectangle(rc, bOn ? kPencilOn : kPencilOff, bOn ? kPencilOn : kPencilOff);
     const std::string key = " (" + KeyLabel(Action::TogglePencil) + ")";
-    painter.DrawCenteredText(rc, std::string(bOn ? words::kPencilOn : words::kPencilOff) + key, 100,
+    painter.DrawCenteredText(rc, Tr(bOn ? words::kPencilOn : words::kPencilOff) + key, 100,
                              bOn ? kUserDigit : kPencilOffText, kTransparentBack);
 }
 

@@ -119,9 +119,9 @@ bool CMainDlg::ConfirmExit() {
     }
     switch (m_midEnd.GetExitQuestion()) {
         case ExitQuestion::GameRunning:
-            return prompts::AskYesNo(this, words::kAskExitGame);
+            return prompts::AskYesNo(this, Tr(words::kAskExitGame));
         case ExitQuestion::UnsavedEdits:
-            if (!prompts::AskYesNo(this, words::kAskExitUnsaved)) return false;
+            if (!prompts::AskYesNo(this, Tr(words::kAskExitUnsaved))) return false;
             m_midEnd.DiscardEdits();  // the player let them go
             return true;
         case ExitQuestion::None:

@@ -8,6 +8,7 @@
 #include <QStylePainter>
 
 #include "play/BoardView.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -61,9 +62,9 @@ protected:
 
 private:
     void Describe() {
-        setAccessibleDescription(m_nLeft > 0    ? QStringLiteral("残り%1個").arg(m_nLeft)
-                                 : m_nLeft == 0 ? QStringLiteral("置き終わりました")
-                                                : QStringLiteral("%1個多すぎます").arg(-m_nLeft));
+        setAccessibleDescription(m_nLeft > 0    ? QTr("Window", "残り%1個").arg(m_nLeft)
+                                 : m_nLeft == 0 ? QTr("Window", "置き終わりました")
+                                                : QTr("Window", "%1個多すぎます").arg(-m_nLeft));
     }
 
     int m_nLeft = 9;
@@ -83,7 +84,7 @@ CNumberPad::CNumberPad(QWidget* pParent) : QFrame(pParent) {
     const QSize size(30, 26);
     const QSize digitSize(30, 36);  // room for the count under the digit
     for (int n = 0; n <= 9; ++n) {
-        QPushButton* button = n == 0 ? new QPushButton(QStringLiteral("消す"), this) : new CPadDigit(n, this);
+        QPushButton* button = n == 0 ? new QPushButton(QTr("Window", "消す"), this) : new CPadDigit(n, this);
         button->setObjectName(QStringLiteral("pad%1").arg(n));
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
@@ -118,4 +119,8 @@ void CNumberPad::ShowDigitsLeft(const CBoardView& view) {
     for (const CCellView& cell : view.cells)
         if (cell.nDigit >= 1 && cell.nDigit <= 9) ++placed[cell.nDigit];
     for (int n = 1; n <= 9; ++n) static_cast<CPadDigit*>(m_buttons[n])->SetLeft(9 - placed[n]);
+}
+
+void CNumberPad::Retranslate() {
+    m_buttons[0]->setText(QTr("Window", "消す"));
 }

@@ -18,6 +18,8 @@ public:
     // the buttons' accessible descriptions.
     void ShowDigitsLeft(const CBoardView& view);
     QPushButton* GetButton(int nDigit) const { return m_buttons[nDigit]; }  // 0 is 消す
+    // The words of the pad in the current language.
+    void Retranslate();
 
 signals:
     void Chosen(int nDigit);  // 1..9, or 0 for 消す

@@ -23,6 +23,7 @@
 #include "ui/FileDialog.h"
 #include "ui/PrintPuzzles.h"
 #include "ui/Prompts.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ CPrintDlg::CPrintDlg(QWidget* pParent, const CBoardView& view, int nStage, int n
                      const DealOptions& options)
     : QDialog(pParent), m_view(view), m_nStage(nStage), m_nLevel(nLevel), m_options(options) {
     setObjectName(QStringLiteral("print"));
-    setWindowTitle(QStringLiteral("印刷"));
+    setWindowTitle(QTr("Print", "印刷"));
     auto* layout = new QVBoxLayout(this);
 
     // The board can be printed where it shows a puzzle: not on the title screen, nor behind the pause.
@@ -44,15 +45,16 @@ CPrintDlg::CPrintDlg(QWidget* pParent, const CBoardView& view, int nStage, int n
     m_pContent = new QButtonGroup(this);
     const struct {
         Content content;
-        const char* text;
+        CText text;
         bool bEnabled;
     } choices[] = {
-        {kGivens, "いまの問題 (最初の数字だけ)", bBoard},
-        {kWithPlayersDigits, "いまの問題 (入れた数字も)", bBoard && view.nMode == kPlayMode},
-        {kNewPuzzles, "新しい問題をまとめて", true},
+        {kGivens, TR_NOOP("Print", "いまの問題 (最初の数字だけ)"), bBoard},
+        {kWithPlayersDigits, TR_NOOP("Print", "いまの問題 (入れた数字も)"),
+         bBoard && view.nMode == kPlayMode},
+        {kNewPuzzles, TR_NOOP("Print", "新しい問題をまとめて"), true},
     };
     for (const auto& choice : choices) {
-        auto* radio = new QRadioButton(QString::fromUtf8(choice.text), this);
+        auto* radio = new QRadioButton(QTr(choice.text), this);
         radio->setObjectName(QStringLiteral("content%1").arg(choice.content));
         radio->setEnabled(choice.bEnabled);
         m_pContent->addButton(radio, choice.content);
@@ -60,36 +62,36 @@ CPrintDlg::CPrintDlg(QWidget* pParent, const CBoardView& view, int nStage, int n
     }
     m_pContent->button(bBoard ? kGivens : kNewPuzzles)->setChecked(true);
 
-    auto* sheet = new QGroupBox(QStringLiteral("新しい問題"), this);
+    auto* sheet = new QGroupBox(QTr("Print", "新しい問題"), this);
     auto* form = new QFormLayout(sheet);
     m_pCount = new QSpinBox(sheet);
     m_pCount->setObjectName(QStringLiteral("count"));
     m_pCount->setRange(1, kMostPuzzles);
     m_pCount->setValue(6);
-    form->addRow(QStringLiteral("問題の数"), m_pCount);
+    form->addRow(QTr("Print", "問題の数"), m_pCount);
     m_pLevel = new QComboBox(sheet);
     m_pLevel->setObjectName(QStringLiteral("level"));
     for (int nGrade = 1; nGrade <= 5; ++nGrade) m_pLevel->addItem(QString::fromStdString(GradeName(nGrade)));
     m_pLevel->setCurrentIndex(std::clamp(nLevel, 0, 4));
-    form->addRow(QStringLiteral("レベル"), m_pLevel);
+    form->addRow(QTr("Print", "レベル"), m_pLevel);
     m_pKind = new QComboBox(sheet);
     m_pKind->setObjectName(QStringLiteral("kind"));
-    m_pKind->addItem(QStringLiteral("いつもの問題"));
-    m_pKind->addItem(QStringLiteral("解が一つの問題"));
+    m_pKind->addItem(QTr("Print", "いつもの問題"));
+    m_pKind->addItem(QTr("Print", "解が一つの問題"));
     m_pKind->setCurrentIndex(options.kind == PuzzleKind::Unique ? 1 : 0);
-    form->addRow(QStringLiteral("種類"), m_pKind);
+    form->addRow(QTr("Print", "種類"), m_pKind);
     layout->addWidget(sheet);
 
-    m_pSolutions = new QCheckBox(QStringLiteral("答えを最後のページに付ける"), this);
+    m_pSolutions = new QCheckBox(QTr("Print", "答えを最後のページに付ける"), this);
     m_pSolutions->setObjectName(QStringLiteral("solutions"));
     layout->addWidget(m_pSolutions);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* print = buttons->addButton(QStringLiteral("印刷..."), QDialogButtonBox::AcceptRole);
+    QPushButton* print = buttons->addButton(QTr("Print", "印刷..."), QDialogButtonBox::AcceptRole);
     print->setObjectName(QStringLiteral("printButton"));
-    QPushButton* pdf = buttons->addButton(QStringLiteral("PDF に保存..."), QDialogButtonBox::ActionRole);
+    QPushButton* pdf = buttons->addButton(QTr("Print", "PDF に保存..."), QDialogButtonBox::ActionRole);
     pdf->setObjectName(QStringLiteral("pdfButton"));
-    buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+    buttons->addButton(QTr("Print", "キャンセル"), QDialogButtonBox::RejectRole);
     connect(print, &QPushButton::clicked, this, &CPrintDlg::OnPrint);
     connect(pdf, &QPushButton::clicked, this, &CPrintDlg::OnPdf);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -105,8 +107,8 @@ void CPrintDlg::UpdateControls() {
 
 QString CPrintDlg::Title() const {
     return m_pContent->checkedId() == kNewPuzzles
-               ? QStringLiteral("ぺるも　%1の問題").arg(m_pLevel->currentText())
-               : QStringLiteral("ぺるも");
+               ? QTr("Print", "ぺるも　%1の問題").arg(m_pLevel->currentText())
+               : QTr("Print", "ぺるも");
 }
 
 std::vector<SPaperPuzzle> CPrintDlg::MakePuzzles(std::uint32_t nSeed) const {
@@ -134,7 +136,8 @@ void CPrintDlg::OnPrint() {
     const auto nSeed = static_cast<std::uint32_t>(std::time(nullptr));
     const std::vector<SPaperPuzzle> puzzles = MakePuzzles(nSeed);
     if (puzzles.empty()) {
-        prompts::MessageBox(this, "印刷する問題がありません (ステージファイルを読み込めませんでした)。");
+        prompts::MessageBox(
+            this, Tr("Print", "印刷する問題がありません (ステージファイルを読み込めませんでした)。"));
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -143,7 +146,7 @@ void CPrintDlg::OnPrint() {
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
     if (PrintPuzzles(printer, Title(), puzzles, m_pSolutions->isChecked()) == 0) {
-        prompts::MessageBox(this, "印刷できませんでした。");
+        prompts::MessageBox(this, Tr("Print", "印刷できませんでした。"));
         return;
     }
     accept();
@@ -154,14 +157,14 @@ void CPrintDlg::OnPdf() {
     if (g_pdfNameHook) {
         path = g_pdfNameHook();
     } else {
-        path = QFileDialog::getSaveFileName(this, QStringLiteral("PDF に保存"),
+        path = QFileDialog::getSaveFileName(this, QTr("Print", "PDF に保存"),
                                             PuzzleStartFolder() + QStringLiteral("/pelumo.pdf"),
                                             QStringLiteral("PDF (*.pdf)"));
     }
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
     if (!WritePdf(path, static_cast<std::uint32_t>(std::time(nullptr)))) {
-        prompts::MessageBox(this, "PDF を保存できませんでした:\n" + path.toStdString());
+        prompts::MessageBox(this, Tr("Print", "PDF を保存できませんでした:\n") + path.toStdString());
         return;
     }
     accept();

@@ -6,6 +6,7 @@
 #include "res/Strings.h"
 #include "solver/Grader.h"
 #include "solver/Solver.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ QString Name(const std::string& text) {
 // "難易度: 普通", or what stands in for a grade where the puzzle has not exactly one solution.
 QString GradeText(const solver::Grid& puzzle) {
     const int nGrade = solver::Grade(puzzle);
-    return QStringLiteral("難易度: ") +
-           (nGrade >= 1 ? Name(GradeName(nGrade)) : QStringLiteral("解が一つではない"));
+    return QTr("Print", "難易度: %1")
+        .arg(nGrade >= 1 ? Name(GradeName(nGrade)) : QTr("Print", "解が一つではない"));
 }
 
 void AddSolution(SPaperPuzzle& paper, const solver::Grid& puzzle) {
@@ -40,8 +41,8 @@ SPaperPuzzle PaperPuzzleOf(const CBoardView& view, bool bPlayersDigits, int nSta
         paper.given[n] = bGiven;
     }
     AddSolution(paper, puzzle);
-    paper.caption = bCreate ? QStringLiteral("ゲーム作成の盤面　%1").arg(GradeText(puzzle))
-                            : QStringLiteral("ステージ %1　レベル: %2　%3")
+    paper.caption = bCreate ? QTr("Print", "ゲーム作成の盤面　%1").arg(GradeText(puzzle))
+                            : QTr("Print", "ステージ %1　レベル: %2　%3")
                                   .arg(nStage + 1)
                                   .arg(Name(GradeName(nLevel + 1)), GradeText(puzzle));
     return paper;
@@ -65,7 +66,7 @@ std::vector<SPaperPuzzle> DealPaperPuzzles(const CBoard (&bank)[playerfiles::kSt
             paper.given[n] = puzzle[n] != 0;
         }
         AddSolution(paper, puzzle);
-        paper.caption = QStringLiteral("%1.　ステージ %2　レベル: %3　%4")
+        paper.caption = QTr("Print", "%1.　ステージ %2　レベル: %3　%4")
                             .arg(i + 1)
                             .arg(nStage + 1)
                             .arg(Name(GradeName(nLevel + 1)), GradeText(puzzle));

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/Translations.h"
+
 namespace {
 
 // The face the window's digits ask for; font substitution finds an installed Japanese face.
@@ -115,8 +117,8 @@ int PrintPuzzles(QPagedPaintDevice& device, const QString& strTitle, const std::
     const Layout layout = puzzles.size() == 1 ? Layout{1, 1} : Layout{2, 3};
     int pages = PaintPages(device, painter, strTitle, all, false, layout, true);
     if (bSolutions && !solved.empty())
-        pages += PaintPages(device, painter, strTitle + QStringLiteral("　答え"), solved, true, Layout{3, 4},
-                            false);
+        pages +=
+            PaintPages(device, painter, strTitle + QTr("Print", "　答え"), solved, true, Layout{3, 4}, false);
     painter.end();
     return pages;
 }

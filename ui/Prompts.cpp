@@ -12,6 +12,7 @@
 
 #include "ui/Dialog.h"
 #include "ui/FileDialog.h"
+#include "ui/Translations.h"
 
 namespace prompts {
 
@@ -41,7 +42,7 @@ void MessageBox(QWidget* pParent, const std::string& strText) {
         g_messageHook(pParent, strText);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ぺるも"), QString::fromStdString(strText),
+    QMessageBox box(QMessageBox::NoIcon, QTr("Window", "ぺるも"), QString::fromStdString(strText),
                     QMessageBox::Ok, pParent);
     FitCaption(box);
     box.exec();

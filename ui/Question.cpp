@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ui/Prompts.h"
+#include "ui/Translations.h"
 
 namespace prompts {
 
@@ -16,10 +17,10 @@ QuestionHook g_questionHook;
 
 bool AskYesNo(QWidget* pParent, const std::string& strText, bool bDefaultYes) {
     if (g_questionHook) return g_questionHook(pParent, strText);
-    QMessageBox box(QMessageBox::Question, QStringLiteral("ぺるも"), QString::fromStdString(strText),
+    QMessageBox box(QMessageBox::Question, QTr("Window", "ぺるも"), QString::fromStdString(strText),
                     QMessageBox::NoButton, pParent);
-    QPushButton* yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(QTr("Window", "はい"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QTr("Window", "いいえ"), QMessageBox::NoRole);
     box.setDefaultButton(bDefaultYes ? yes : no);
     box.setEscapeButton(no);
     FitCaption(box);

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "ui/Translations.h"
+
 namespace {
 
 // The title at 600 x 200 on the painter.
@@ -15,7 +17,7 @@ void DrawTitle(QPainter& painter) {
     font.setPixelSize(130);
     font.setBold(true);
     painter.setFont(font);
-    const QString title = QStringLiteral("ぺるも");
+    const QString title = QTr("Window", "ぺるも");
     const QRect area(0, 0, 600, 200);
     painter.setPen(QColor(128, 128, 128));
     painter.drawText(area.translated(8, 8), Qt::AlignCenter, title);
@@ -41,7 +43,7 @@ protected:
 
 QLabel* CreateTitlePicture(QWidget* pParent) {
     auto* picture = new CTitlePicture(pParent);
-    picture->setAccessibleName(QStringLiteral("ぺるも"));
+    picture->setAccessibleName(QTr("Window", "ぺるも"));
     return picture;
 }
 

@@ -1,10 +1,14 @@
 // The settings dialog: which puzzles the game deals (the usual deal or puzzles with one solution), whether
-// each deal starts from a random symmetry of the stage, and the board's two highlights. OK keeps the choice
+// each deal starts from a random symmetry of the stage, the board's two highlights and the language of the
+// window. OK keeps the choice
 // for GetOptions; Escape leaves it as it was.
 #pragma once
 
+#include <QComboBox>
+
 #include "play/PlayerFiles.h"
 #include "ui/Dialog.h"
+#include "ui/Translations.h"
 
 class CSettingsDlg : public CDialog {
     Q_OBJECT
@@ -26,6 +30,13 @@ public:
 
 protected:
     bool OnInitDialog() override {
+        auto* languages = static_cast<QComboBox*>(GetDlgItem(IDC_LANGUAGE));
+        for (const SLanguage& language : AvailableLanguages()) {
+            languages->addItem(language.name, QString::fromStdString(language.code));
+            if (language.code == m_options.strLanguage ||
+                (language.code == kSourceLanguage && m_options.strLanguage.empty()))
+                languages->setCurrentIndex(languages->count() - 1);
+        }
         UpdateData(false);
         // OK, the default button, takes the first key: Space or Enter closes the dialog as it is.
         GetDlgItem(IDOK)->setFocus();
@@ -39,8 +50,12 @@ protected:
     }
     void OnOK() override {
         UpdateData(true);
+        const std::string language =
+            static_cast<QComboBox*>(GetDlgItem(IDC_LANGUAGE))->currentData().toString().toStdString();
         m_options = {m_nPuzzleKind == 1 ? PuzzleKind::Unique : PuzzleKind::Classic, m_nShuffle != 0,
-                     m_nShadeUnits != 0, m_nSameDigit != 0};
+                     m_nShadeUnits != 0, m_nSameDigit != 0,
+                     // Japanese stays out of the file: absent means Japanese.
+                     language == kSourceLanguage ? std::string() : language};
         EndDialog(IDOK);
     }
 

@@ -56,6 +56,7 @@ expected=(
     /usr/share/doc/pelumo/changelog.gz
     /usr/share/man/man6/pelumo.6.gz
     /usr/share/man/man6/pelumo_puzzle.6.gz
+    /usr/share/man/ja/man6/pelumo.6.gz
 )
 for n in $(seq 10); do expected+=("/usr/lib/pelumo/data/stage$n.ini"); done
 for size in 16 24 32 48 64 128 256; do expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/pelumo.png"); done

@@ -101,9 +101,9 @@ TEST_F(RecordOptionsTest, OddValuesFallBackAndCommentsStay) {
 TEST_F(RecordOptionsTest, HighlightOptionsRoundTripByTheirOwnKeys) {
     struct Case {
         const char* name;
-        std::string before;  // the file's text first, "" for none
+        const char* before;  // the file's text first, "" for none
         DealOptions options;
-        std::string after;
+        const char* after;
     };
     const Case cases[] = {
         {"units shaded",
@@ -130,10 +130,18 @@ TEST_F(RecordOptionsTest, HighlightOptionsRoundTripByTheirOwnKeys) {
          "[Option]\nPuzzle=1\nShuffle=0\n[Score]\nScore1=30\n",
          {PuzzleKind::Unique, false, false, true},
          "[Option]\nPuzzle=1\nShuffle=0\nSameDigit=1\n[Score]\nScore1=30\n"},
+        {"a language: its own key",
+         "",
+         {PuzzleKind::Classic, false, false, false, "en"},
+         "[Option]\nPuzzle=0\nShuffle=0\nLanguage=en\n"},
+        {"Japanese again: the key stays, empty",
+         "[Option]\nLanguage=en\n",
+         {PuzzleKind::Classic, false, false, false, ""},
+         "[Option]\nLanguage=\nPuzzle=0\nShuffle=0\n"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(Settings());
-        if (!c.before.empty()) WriteText(Settings(), c.before);
+        if (*c.before != '\0') WriteText(Settings(), c.before);
         ASSERT_TRUE(Save(c.options)) << c.name;
         EXPECT_EQ(ReadText(Settings()), c.after) << c.name;
         EXPECT_EQ(Loaded(), c.options) << c.name;

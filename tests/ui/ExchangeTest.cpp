@@ -74,7 +74,7 @@ TEST_F(ExchangeTest, CtrlVPastesInCreateModeAsOneStepAndRefusesWhatIsNoPuzzle) {
         SetClipboard(text);
         m_messages.clear();
         Key(Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(m_messages, std::vector<std::string>{message}) << text;
+        EXPECT_EQ(m_messages, std::vector<std::string>{message.source}) << text;
         EXPECT_EQ(BoardLine(), before) << text;
     }
     SetClipboard(kLine);
@@ -96,8 +96,8 @@ TEST_F(ExchangeTest, CtrlCCopiesTheBoardWhereItShowsAndTheMenuNamesBothKeys) {
     Key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(Clipboard(), std::string(2, '.').append("7").append(78, '.'));
     const QStringList create = ContextMenuItems(QPoint(10, 10));
-    EXPECT_TRUE(create.contains(QString::fromUtf8(words::kMenuPaste) + QStringLiteral("\tCtrl+V")));
-    EXPECT_TRUE(create.contains(QString::fromUtf8(words::kMenuCopy) + QStringLiteral("\tCtrl+C")));
+    EXPECT_TRUE(create.contains(QTr(words::kMenuPaste) + QStringLiteral("\tCtrl+V")));
+    EXPECT_TRUE(create.contains(QTr(words::kMenuCopy) + QStringLiteral("\tCtrl+C")));
 
     Click(IDOK);
     EnterPlayAndStart();
@@ -105,8 +105,8 @@ TEST_F(ExchangeTest, CtrlCCopiesTheBoardWhereItShowsAndTheMenuNamesBothKeys) {
     EXPECT_EQ(Clipboard(), BoardLine());
     EXPECT_NE(Clipboard().find('.'), std::string::npos);
     QStringList play = ContextMenuItems(QPoint(10, 10));
-    EXPECT_FALSE(play.contains(QString::fromUtf8(words::kMenuPaste) + QStringLiteral("\tCtrl+V")));
-    EXPECT_TRUE(play.contains(QString::fromUtf8(words::kMenuCopy) + QStringLiteral("\tCtrl+C")));
+    EXPECT_FALSE(play.contains(QTr(words::kMenuPaste) + QStringLiteral("\tCtrl+V")));
+    EXPECT_TRUE(play.contains(QTr(words::kMenuCopy) + QStringLiteral("\tCtrl+C")));
     SetClipboard(kLine);
     Key(Qt::Key_V, Qt::ControlModifier);  // no paste over a game
     EXPECT_NE(BoardLine(), kLine);
@@ -118,8 +118,8 @@ TEST_F(ExchangeTest, CtrlCCopiesTheBoardWhereItShowsAndTheMenuNamesBothKeys) {
     Key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(Clipboard(), "kept");
     play = ContextMenuItems(QPoint(10, 10));
-    EXPECT_FALSE(play.contains(QString::fromUtf8(words::kMenuCopy) + QStringLiteral("\tCtrl+C")));
-    EXPECT_TRUE(play.contains(QString::fromUtf8(words::kMenuHistory)));
+    EXPECT_FALSE(play.contains(QTr(words::kMenuCopy) + QStringLiteral("\tCtrl+C")));
+    EXPECT_TRUE(play.contains(QTr(words::kMenuHistory)));
 }
 
 // The fixture's figures as the table shows them; the picture opens on the row of the last game played, marks
@@ -167,7 +167,7 @@ TEST_F(ExchangeTest, AStoppedGameShowsInTheHistoryAndABrokenFileIsSetAside) {
     m_messages.clear();
     LookAtHistory([&](CHistoryDlg& dialog) { EXPECT_EQ(CellText(dialog, 0, 2), QStringLiteral("0")); });
     ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_NE(m_messages[0].find(words::kHistoryBroken), std::string::npos);
+    EXPECT_NE(m_messages[0].find(words::kHistoryBroken.source), std::string::npos);
     EXPECT_NE(m_messages[0].find(m_dir.File("History.txt.refused")), std::string::npos);
     EXPECT_EQ(ReadText(m_dir.File("History.txt.refused")), "not a history\n");
 

@@ -55,7 +55,7 @@ protected:
     }
     std::string UnkeptQuestion() {
         return "続きのための保存ができませんでした。\n" + GamePath() + "\n通常のファイルではありません。\n" +
-               words::kAskExitUnkept;
+               words::kAskExitUnkept.source;
     }
 };
 
@@ -96,7 +96,7 @@ TEST_P(LeavingUnkept, IsSaidFirstAndThePlayerMayStay) {
     m_questions.clear();
     m_bAnswer = true;
     Leave(way);
-    const std::vector<std::string> usual = {words::kAskExitGame};
+    const std::vector<std::string> usual = {words::kAskExitGame.source};
     EXPECT_EQ(m_questions, way == Way::TitleExit ? std::vector<std::string>{} : usual);
     EXPECT_FALSE(m_dlg->isVisible());
     EXPECT_TRUE(FileExists(GamePath()));
@@ -151,8 +151,8 @@ TEST_F(KeptExitTest, ASignShowsWhileTheKeptGameIsBehind) {
         ShowsNear(image, CRect{at.left(), at.top(), at.right(), at.bottom()}, QColor(0xB0, 0x30, 0x00), 60));
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(sign);
     ASSERT_NE(spoken, nullptr);
-    EXPECT_EQ(spoken->text(QAccessible::Name), QString::fromUtf8(words::kKeptBehind));
-    EXPECT_EQ(spoken->text(QAccessible::Description), QString::fromUtf8(words::kKeptBehindSpoken));
+    EXPECT_EQ(spoken->text(QAccessible::Name), QTr(words::kKeptBehind));
+    EXPECT_EQ(spoken->text(QAccessible::Description), QTr(words::kKeptBehindSpoken));
 
     std::filesystem::remove(GamePath());
     m_dlg->m_midEnd.KeepNow();

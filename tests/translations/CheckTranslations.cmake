@@ -1,0 +1,40 @@
+# Fails when a translation is unfinished or out of date: each .ts file is copied and brought up to date with
+# the sources by lupdate, as `update_translations` would. A text of the sources that the file lacks comes in
+# unfinished, and one that the sources lost goes away; either way the copy then differs from the file.
+# Arguments: LUPDATE, TS_FILES, SOURCES, OPTIONS (lists separated by |) and WORK, a folder for the copies.
+string(REPLACE "|" ";" ts_files "${TS_FILES}")
+string(REPLACE "|" ";" sources "${SOURCES}")
+string(REPLACE "|" ";" options "${OPTIONS}")
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+set(failed FALSE)
+foreach(ts IN LISTS ts_files)
+    get_filename_component(name "${ts}" NAME)
+    file(COPY "${ts}" DESTINATION "${WORK}")
+    execute_process(COMMAND "${LUPDATE}" ${options} ${sources} -ts "${WORK}/${name}"
+                    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT status EQUAL 0)
+        message(SEND_ERROR "lupdate failed on ${name}:\n${output}")
+        set(failed TRUE)
+        continue()
+    endif()
+    file(STRINGS "${WORK}/${name}" unfinished REGEX "type=\"unfinished\"")
+    list(LENGTH unfinished count)
+    if(count GREATER 0)
+        # Name the source texts that wait for a translation.
+        file(READ "${WORK}/${name}" text)
+        string(REGEX MATCHALL "<source>[^<]*</source>[ \n]*(<comment>[^<]*</comment>[ \n]*)?<translation type=\"unfinished\""
+               waiting "${text}")
+        string(REPLACE ";" "\n" waiting "${waiting}")
+        message(SEND_ERROR "${name}: ${count} text(s) without a finished translation:\n${waiting}")
+        set(failed TRUE)
+    endif()
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${ts}" "${WORK}/${name}" RESULT_VARIABLE differs)
+    if(NOT differs EQUAL 0)
+        message(SEND_ERROR "${name} is not up to date with the sources: build the target update_translations")
+        set(failed TRUE)
+    endif()
+endforeach()
+if(failed)
+    message(FATAL_ERROR "The translations are not complete.")
+endif()

@@ -17,6 +17,7 @@
 #include "play/MidEnd.h"
 #include "play/PlayerFiles.h"
 #include "ui/BoardGeometry.h"
+#include "ui/BoardLines.h"
 #include "ui/DcPainter.h"
 #include "ui/Dialog.h"
 
@@ -58,6 +59,8 @@ public:
 
     // Where the board, its cells and their marks lie in template pixels, as painted.
     CBoardGeometry GetGeometry() const;
+    // The board's lines and pencil marks in window pixels, at the window's scale.
+    CBoardLines GetLines() const;
     // The board in template pixels.
     CRect GetBoardRect() const { return GetGeometry().Board(); }
     // A cell in window pixels, where it shows at the window's scale.
@@ -130,12 +133,15 @@ private:
     void DrawBlock(CDC* pDC, CRect rcBlock, int bx, int by, const CBoardView& view);
     // The board's column (row) of cell nCell of block column (row) nBlock.
     static int GetBoardCoord(int nBlock, int nCell) { return nBlock * CBlock::GetSize() + nCell; }
-    void DrawCellFrame(CDC* pDC, CRect rcCell, bool bCursor, bool bConflict);
-    void DrawCellDigit(CDC* pDC, const CBoardGeometry& geometry, int x, int y, const CCellView& cell,
-                       COLORREF crBack = 0x00FAFAFA);
+    // The cell's frame on its lines in window pixels: the cursor's, a repeat's, or the plain one.
+    void DrawCellFrame(CDC* pDC, const CBoardLines& lines, int x, int y, bool bCursor, bool bConflict);
+    void DrawCellDigit(CDC* pDC, const CBoardLines& lines, int x, int y, const CCellView& cell,
+                       COLORREF crBack);
     // The view's highlights: the cursor's row, column and block, and the cells holding the cursor's digit,
     // tinted behind their frames and digits.
-    void DrawHighlights(CDC* pDC, const CBoardGeometry& geometry, const CBoardView& view);
+    void DrawHighlights(CDC* pDC, const CBoardLines& lines, const CBoardView& view);
+    // Fills a rectangle of window pixels, where it meets the area being repainted.
+    void FillShown(CDC* pDC, const CRect& rcShown, COLORREF cr);
     // The hint's chain over the cells: a line between each link's two candidates, solid when strong.
     void DrawChain(CDC* pDC, const CBoardGeometry& geometry, const CBoardView& view);
     void DrawPencilSign(CDC* pDC, bool bOn);

@@ -1,5 +1,6 @@
 // Painting of the main dialog: the board with its frames, cursor, conflict marks, digits, the chosen
 // highlights and a hint's chain, and the best times.
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineF>
 #include <QPaintEvent>
@@ -9,6 +10,7 @@
 #include "play/PlayerFiles.h"
 #include "res/WindowWords.h"
 #include "ui/Accessible.h"
+#include "ui/BoardLines.h"
 #include "ui/KeyTable.h"
 #include "ui/MainDlg.h"
 
@@ -115,7 +117,7 @@ void CMainDlg::DrawBoard(CDC* pDC, const CBoardView& view) {
         painter.DrawCenteredText(rc, words::kPaused, 240, kUserDigit, kTransparentBack);
         return;
     }
-    DrawHighlights(pDC, geometry, view);
+    DrawHighlights(pDC, GetLines(), view);
     // Block by block, as the board is laid out.
     for (int by = 0; by < 3; ++by)
         for (int bx = 0; bx < 3; ++bx) DrawBlock(pDC, geometry.Block(bx, by), bx, by, view);
@@ -148,7 +150,7 @@ void CMainDlg::DrawChain(CDC* pDC, const CBoardGeometry& geometry, const CBoardV
 
 void CMainDlg::DrawBlock(CDC* pDC, CRect /*rcBlock*/, int bx, int by, const CBoardView& view) {
     const CBoardGeometry geometry = GetGeometry();
-    CDcPainter painter(pDC, false);
+    const CBoardLines lines = GetLines();
     const int n = CBlock::GetSize();
     for (int cy = 0; cy < n; ++cy) {
         for (int cx = 0; cx < n; ++cx) {
@@ -160,38 +162,47 @@ void CMainDlg::DrawBlock(CDC* pDC, CRect /*rcBlock*/, int bx, int by, const CBoa
                     QRect(rcCell.left, rcCell.top, rcCell.Width(), rcCell.Height()).adjusted(-2, -2, 2, 2)))
                 continue;
             const CCellView& cell = view.Cell(x, y);
-            if (cell.nShade != kNoShade) {
-                const COLORREF shade = ShadeColour(cell.nShade);
-                painter.FillRectangle(rcCell, shade, shade);
-            }
-            DrawCellFrame(pDC, rcCell, view.IsCursor(x, y), cell.bConflict);
+            if (cell.nShade != kNoShade) FillShown(pDC, lines.Cell(x, y), ShadeColour(cell.nShade));
+            DrawCellFrame(pDC, lines, x, y, view.IsCursor(x, y), cell.bConflict);
             const COLORREF crBack =
                 cell.nShade != kNoShade ? ShadeColour(cell.nShade) : HighlightColour(cell.nHighlight);
-            DrawCellDigit(pDC, geometry, x, y, cell, crBack);
+            DrawCellDigit(pDC, lines, x, y, cell, crBack);
         }
     }
 }
 
-void CMainDlg::DrawHighlights(CDC* pDC, const CBoardGeometry& geometry, const CBoardView& view) {
+void CMainDlg::DrawHighlights(CDC* pDC, const CBoardLines& lines, const CBoardView& view) {
     for (int y = 0; y < 9; ++y) {
         for (int x = 0; x < 9; ++x) {
             const COLORREF crBack = HighlightColour(view.Cell(x, y).nHighlight);
             if (crBack == kBackground) continue;
             // Inside the frame lines, which the cells draw over it afterwards.
-            const CRect rc = geometry.Cell(x, y);
-            const QRect inside(rc.left + 1, rc.top + 1, rc.Width() - 1, rc.Height() - 1);
-            if (m_rcPaint.intersects(inside)) pDC->fillRect(inside, ColorFromRef(crBack));
+            const CRect rc = lines.Cell(x, y);
+            const int w = lines.Width(1);
+            FillShown(pDC, CRect{rc.left + w, rc.top + w, rc.right, rc.bottom}, crBack);
         }
     }
 }
 
-void CMainDlg::DrawCellFrame(CDC* pDC, CRect rcCell, bool bCursor, bool bConflict) {
+void CMainDlg::FillShown(CDC* pDC, const CRect& rcShown, COLORREF cr) {
+    const QRect area(rcShown.left, rcShown.top, rcShown.Width(), rcShown.Height());
+    if (!GetTemplateTransform().mapRect(m_rcPaint).adjusted(-1, -1, 1, 1).intersects(area)) return;
+    pDC->save();
+    pDC->resetTransform();
+    pDC->fillRect(area, ColorFromRef(cr));
+    pDC->restore();
+}
+
+void CMainDlg::DrawCellFrame(CDC* pDC, const CBoardLines& lines, int x, int y, bool bCursor, bool bConflict) {
+    // Each frame at least as many pixels wide as at the template's size, so that the cursor and a repeat
+    // stay apart from the cell lines on the smallest window.
+    const int nLine = lines.Width(1);
     if (bCursor) {
-        DrawPenFrame(pDC, rcCell, 3, kCursorFrame);
+        DrawLineFrame(pDC, lines.Cell(x, y), nLine, lines.Width(3), kCursorFrame);
     } else if (bConflict) {
-        DrawPenFrame(pDC, rcCell, 2, kConflictFrame);
+        DrawLineFrame(pDC, lines.Cell(x, y), nLine, lines.Width(2), kConflictFrame);
     } else {
-        DrawPenFrame(pDC, rcCell, 1, kCellFrame);
+        DrawLineFrame(pDC, lines.Cell(x, y), nLine, nLine, kCellFrame);
     }
 }
 
@@ -206,10 +217,16 @@ const QImage& MarkGlyph(int nDigit, QSize size, bool bStruck = false) {
     if (size != s_size[nSet]) {
         s_size[nSet] = size;
         // A digit is about seven tenths of its font's height: the font overfills the mark's box so that the
-        // digit itself nearly does.
+        // digit itself nearly does, yet never spills out of the box, so that on a small board the marks of
+        // two rows stay apart.
         QFont font(QStringLiteral("ＭＳ ゴシック"));
-        font.setPixelSize(std::max(6, size.height() * 13 / 10));
         font.setBold(true);
+        for (int nPixels = std::max(6, size.height() * 13 / 10);; --nPixels) {
+            font.setPixelSize(nPixels);
+            if (nPixels == 6 ||
+                QFontMetrics(font).tightBoundingRect(QStringLiteral("8")).height() <= size.height())
+                break;
+        }
         for (int d = 1; d <= 9; ++d) {
             QImage glyph(size, QImage::Format_ARGB32_Premultiplied);
             glyph.fill(Qt::transparent);
@@ -225,22 +242,29 @@ const QImage& MarkGlyph(int nDigit, QSize size, bool bStruck = false) {
 
 }  // namespace
 
-void CMainDlg::DrawCellDigit(CDC* pDC, const CBoardGeometry& geometry, int x, int y, const CCellView& cell,
+void CMainDlg::DrawCellDigit(CDC* pDC, const CBoardLines& lines, int x, int y, const CCellView& cell,
                              COLORREF crBack) {
-    const CRect rcCell = geometry.Cell(x, y);
     if (cell.nDigit != 0) {
         const COLORREF colour = cell.bGiven ? kGivenDigit : kUserDigit;
-        CDcPainter(pDC, false).DrawCenteredText(rcCell, std::to_string(cell.nDigit), 200, colour, crBack);
+        CDcPainter(pDC, false)
+            .DrawCenteredText(GetGeometry().Cell(x, y), std::to_string(cell.nDigit), 200, colour, crBack);
         return;
     }
+    const unsigned wAll = cell.wMarks | cell.wShown | cell.wStruck;
+    if (wAll == 0) return;
+    // The marks are drawn in the window's own pixels, each glyph made at the size it shows: a glyph made
+    // at the template's size and scaled down loses whole rows of its pixels.
+    pDC->save();
+    pDC->resetTransform();
     for (int d = 1; d <= 9; ++d) {
         const unsigned bit = 1u << (d - 1);
-        if (((cell.wMarks | cell.wShown | cell.wStruck) & bit) == 0) continue;
-        const CRect rc = geometry.Mark(x, y, d);
-        if (rc.Width() <= 0) return;
+        if ((wAll & bit) == 0) continue;
+        const CRect rc = lines.Mark(x, y, d);
+        if (rc.Width() <= 0) break;
         pDC->drawImage(rc.left, rc.top,
                        MarkGlyph(d, QSize(rc.Width(), rc.Height()), (cell.wStruck & bit) != 0));
     }
+    pDC->restore();
 }
 
 CRect CMainDlg::GetPencilSignRect() const {

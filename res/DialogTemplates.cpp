@@ -82,6 +82,10 @@ const CDialogTemplate kSettings{
         {K::StaticText, 1045, "カーソルのある行、列、ブロックを薄く塗ります", 28, 88, 160, 8, V},
         {K::CheckBox, 1046, "同じ数字を塗る", 16, 103, 160, 11, V | kGroup | kTabStop},
         {K::StaticText, 1047, "カーソルのマスと同じ数字のマスを塗ります", 28, 115, 160, 8, V},
+        {K::StaticText, 1060, "盤面の色", 16, 128, 160, 8, V},
+        {K::RadioButton, 1061, "明るい", 16, 139, 40, 11, V | kGroup | kTabStop},
+        {K::RadioButton, 1062, "暗い", 58, 139, 34, 11, V},
+        {K::RadioButton, 1063, "システムに合わせる", 94, 139, 90, 11, V},
         {K::DefaultPushButton, IDOK, "OK", 134, 153, 50, 23, V | kTabStop},
     },
 };

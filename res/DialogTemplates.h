@@ -85,5 +85,9 @@ constexpr int IDC_SHADE_UNITS = 1044;     // the cursor's row, column and block 
 constexpr int IDC_SHADE_UNITS_NOTE = 1045;
 constexpr int IDC_SAME_DIGIT = 1046;  // the cells holding the cursor's digit marked
 constexpr int IDC_SAME_DIGIT_NOTE = 1047;
+constexpr int IDC_THEME_LABEL = 1060;  // 盤面の色
+constexpr int IDC_THEME_LIGHT = 1061;  // 明るい, then 暗い and システムに合わせる
+constexpr int IDC_THEME_DARK = 1062;
+constexpr int IDC_THEME_SYSTEM = 1063;
 
 const CDialogTemplate& GetDialogTemplate(int id);

@@ -24,6 +24,9 @@ bool LoadDealOptions(DealOptions& options, SFileFailure& failure) {
             options.bShadeUnits = IsOne(value);
             file.ReadValue("Option", "SameDigit", value);
             options.bSameDigit = IsOne(value);
+            file.ReadValue("Option", "Theme", value);
+            const int theme = TextToInt(value);
+            options.theme = theme == 1 ? Theme::Dark : theme == 2 ? Theme::System : Theme::Light;
         },
         failure);
 }
@@ -36,8 +39,10 @@ bool SaveDealOptions(const DealOptions& options, SFileFailure& failure) {
             // stay off.
             const bool shadeInFile = file.ReadValue("Option", "ShadeUnits", value) == 0;
             const bool sameInFile = file.ReadValue("Option", "SameDigit", value) == 0;
+            const bool themeInFile = file.ReadValue("Option", "Theme", value) == 0;
             const bool inFile = file.ReadValue("Option", "Puzzle", value) == 0 ||
-                                file.ReadValue("Option", "Shuffle", value) == 0 || shadeInFile || sameInFile;
+                                file.ReadValue("Option", "Shuffle", value) == 0 || shadeInFile ||
+                                sameInFile || themeInFile;
             if (!inFile && options == DealOptions{}) return true;
             bool ok =
                 file.WriteValue("Option", "Puzzle", options.kind == PuzzleKind::Unique ? "1" : "0", 1) == 0;
@@ -46,6 +51,10 @@ bool SaveDealOptions(const DealOptions& options, SFileFailure& failure) {
                 ok = file.WriteValue("Option", "ShadeUnits", options.bShadeUnits ? "1" : "0", 1) == 0 && ok;
             if (sameInFile || options.bSameDigit)
                 ok = file.WriteValue("Option", "SameDigit", options.bSameDigit ? "1" : "0", 1) == 0 && ok;
+            if (themeInFile || options.theme != Theme::Light)
+                ok = file.WriteValue("Option", "Theme",
+                                     std::to_string(static_cast<int>(options.theme)).c_str(), 1) == 0 &&
+                     ok;
             return ok;
         },
         failure);

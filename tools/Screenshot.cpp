@@ -1,5 +1,6 @@
 // Draws the game into PNG files offscreen: title mode, play mode in the middle of a game, a game with pencil
-// marks and the number pad open, two hints, a chain and a uniqueness step in create mode, and the icon; with
+// marks and the number pad open, two hints, the dark board and title, a chain and a uniqueness step in create
+// mode, and the icon; with
 // --pdf, a printed sheet of new puzzles with their solutions, as the print dialog makes it; with --sizes, a
 // game with pencil marks at several sizes of the window down to the least, to judge what stays legible.
 // Usage: pelumo_screenshot OUTPUT_DIR [--icons | --pdf | --sizes]
@@ -186,6 +187,16 @@ void RunGame(const QString& out) {
     QTest::keyClick(&dialog, Qt::Key_H);
     QTest::keyClick(&dialog, Qt::Key_H);
     Save(dialog, out + "/hint.png");
+    // The same game and hint on the dark board, and the title in the dark.
+    dialog.m_dealOptions.theme = Theme::Dark;
+    dialog.ApplyTheme();
+    Save(dialog, out + "/dark.png");
+    dialog.m_game.RequestStop();
+    dialog.m_game.WaitForEnd(std::chrono::seconds(5));
+    dialog.OnTimer(0);
+    static_cast<QAbstractButton*>(dialog.GetDlgItem(IDOK))->click();
+    Save(dialog, out + "/title-dark.png");
+    dialog.m_dealOptions.theme = Theme::Light;
     dialog.m_game.RequestStop();
     dialog.m_game.WaitForEnd(std::chrono::seconds(5));
 }

@@ -112,6 +112,7 @@ bool CMainDlg::OnInitDialog() {
     m_game.SetOwnerWnd(this);
     m_dealOptions = playerfiles::LoadOptions();  // a file that cannot be read was told of with the records
     m_midEnd.SetHighlights(m_dealOptions.bShadeUnits, m_dealOptions.bSameDigit);
+    ApplyTheme();
     m_midEnd.OpenKeepers(kKeepDelay);
     // Once the window shows: the game left unfinished last time.
     QTimer::singleShot(0, this, [this] { OfferSavedGame(true); });
@@ -233,6 +234,7 @@ void CMainDlg::OnTitleSettings() {
     if (dialog.DoModal() == IDOK && (dialog.GetOptions() != m_dealOptions || m_bOptionsUnsaved)) {
         m_dealOptions = dialog.GetOptions();
         m_midEnd.SetHighlights(m_dealOptions.bShadeUnits, m_dealOptions.bSameDigit);
+        ApplyTheme();
         SaveOptions();
     }
     update();

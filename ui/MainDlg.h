@@ -20,6 +20,7 @@
 #include "ui/BoardLines.h"
 #include "ui/DcPainter.h"
 #include "ui/Dialog.h"
+#include "ui/Theme.h"
 
 class CNumberPad;
 class CHelpDlg;
@@ -75,6 +76,13 @@ public:
     CHelpDlg* GetHelp() const { return m_pHelp; }
     void ShowHelp();
     void SetPaused(bool bPaused);
+    // The colours the board is painted in now, as the theme of 設定 (and the desktop, when it follows it)
+    // says.
+    const CBoardColours& Colours() const { return *m_pColours; }
+    // The theme of m_dealOptions put on (MainDlgLook.cpp): the board's colours, the title picture's and, for
+    // a dark board on a light desktop, the window's palette; at once, whenever the choice or the desktop's
+    // palette changes.
+    void ApplyTheme();
     // The game kept from an earlier run: offered at start (with a question) and by the context menu
     // (without), refused with a message and set aside when it is broken or its stage changed.
     void OfferSavedGame(bool bAsk);
@@ -124,6 +132,9 @@ private:
     void ShowVerdict(const CExamineResult& result);
     // この盤面で遊ぶ waits for the verdict on the board before the game starts.
     bool m_bPlayAfterVerdict = false;
+
+    const CBoardColours* m_pColours = &LightColours();
+    bool m_bOwnPalette = false;  // the window wears the dark palette of its own
 
     // Painting.
     void OnPaint();

@@ -162,6 +162,40 @@ TEST_F(RecordOptionsTest, HighlightOptionsReadOnlyOneAsOn) {
     }
 }
 
+// The theme is one key of its own, written once it is not the light default or is already in the file; 1
+// and 2 read as dark and the desktop's, anything else as light.
+TEST_F(RecordOptionsTest, ThemeRoundTripsByItsOwnKey) {
+    struct Case {
+        const char* name;
+        std::string before;
+        Theme theme;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"light leaves a new file as before", "", Theme::Light, ""},
+        {"dark", "", Theme::Dark, "[Option]\nPuzzle=0\nShuffle=0\nTheme=1\n"},
+        {"the desktop's", "[Option]\nPuzzle=1\nShuffle=0\n", Theme::System,
+         "[Option]\nPuzzle=0\nShuffle=0\nTheme=2\n"},
+        {"back to light: the key stays and says so", "[Option]\nTheme=1 ; mine\n", Theme::Light,
+         "[Option]\nTheme=0  ; mine\nPuzzle=0\nShuffle=0\n"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(Settings());
+        if (!c.before.empty()) WriteText(Settings(), c.before);
+        DealOptions options;
+        options.theme = c.theme;
+        ASSERT_TRUE(Save(options)) << c.name;
+        EXPECT_EQ(FileExists(Settings()) ? ReadText(Settings()) : "", c.after) << c.name;
+        EXPECT_EQ(Loaded().theme, c.theme) << c.name;
+    }
+    for (const auto& [text, theme] :
+         {std::pair{"[Option]\nTheme=3\n", Theme::Light}, std::pair{"[Option]\nTheme=dark\n", Theme::Light},
+          std::pair{"[Option]\nTheme= 2\n", Theme::System}}) {
+        WriteText(Settings(), text);
+        EXPECT_EQ(Loaded().theme, theme) << text;
+    }
+}
+
 // Two copies of the game keep each other's best times of puzzles with one solution, by the usual rule.
 TEST_F(RecordOptionsTest, UniqueBestTimesAreMergedWithTheFile) {
     WriteText(Settings(), "[UniqueScore]\nScore1=30 ; theirs\nScore2=50\nScore3=0\n");

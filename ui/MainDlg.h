@@ -134,7 +134,8 @@ private:
     bool m_bPlayAfterVerdict = false;
 
     const CBoardColours* m_pColours = &LightColours();
-    bool m_bOwnPalette = false;  // the window wears the dark palette of its own
+    bool m_bOwnPalette = false;
+    bool m_bApplyingTheme = false;  // the window wears the dark palette of its own
 
     // Painting.
     void OnPaint();

@@ -5,6 +5,8 @@
 #include "ui/Resources.h"
 
 void CMainDlg::ApplyTheme() {
+    if (m_bApplyingTheme) return;  // the palette it sets comes back to it as a change
+    m_bApplyingTheme = true;
     const bool bDesktopDark = IsDarkPalette(QApplication::palette());
     const Theme theme = m_dealOptions.theme;
     const bool bDark = theme == Theme::Dark || (theme == Theme::System && bDesktopDark);
@@ -22,4 +24,5 @@ void CMainDlg::ApplyTheme() {
     m_bOwnPalette = bOwnPalette;
     SetTitleColours(GetDlgItem(IDC_TITLE_PICTURE), *m_pColours);
     update();
+    m_bApplyingTheme = false;
 }

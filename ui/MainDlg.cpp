@@ -124,6 +124,7 @@ bool CMainDlg::OnInitDialog() {
     m_nMode = kTitleMode;
     // The first frame shows the title screen alone, as every later tick of timer 0 would.
     UpdateControls();
+    RestorePlace();
     return true;
 }
 
@@ -186,6 +187,7 @@ void CMainDlg::OnOK() {
 }
 
 void CMainDlg::done(int nResult) {
+    KeepPlace();
     // However the program ends, the game and the unsaved board are in their files first.
     m_midEnd.KeepForExit();
     // A game may still run: it ends first, so its best time is in g_records before they are saved.

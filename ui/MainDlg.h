@@ -121,6 +121,7 @@ protected:
     void done(int nResult) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -135,7 +136,12 @@ private:
 
     const CBoardColours* m_pColours = &LightColours();
     bool m_bOwnPalette = false;
-    bool m_bApplyingTheme = false;  // the window wears the dark palette of its own
+    bool m_bApplyingTheme = false;
+    // The size and place kept from the last run, within the screens, and keeping them when the window closes.
+    void RestorePlace();
+    void KeepPlace();
+    QRect m_rcOpened;  // where the window first showed, to tell whether the player moved it  // the window
+                       // wears the dark palette of its own
 
     // Painting.
     void OnPaint();

@@ -4,6 +4,7 @@
 #include <QtTest/QTest>
 
 #include "WindowFixture.h"
+#include "ui/WindowPlace.h"
 
 namespace {
 
@@ -110,6 +111,53 @@ TEST_F(LegibleTest, MarksStayInTheirRowsAndReadAtTheLeastSize) {
             EXPECT_GE(bottom - top, 6) << "mark " << d;
         }
     }
+}
+
+// A kept place is brought wholly onto one screen: the one it lay on most, or the first when on none.
+TEST(WindowPlace, KeptPlacesAreBroughtWithinTheScreens) {
+    const std::vector<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+    const QSize least(429, 307);
+    struct Case {
+        const char* name;
+        QRect kept;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {"on the first screen", QRect(100, 50, 714, 511), QRect(100, 50, 714, 511)},
+        {"on the second screen", QRect(2000, 300, 800, 600), QRect(2000, 300, 800, 600)},
+        {"off every screen", QRect(-5000, 4000, 714, 511), QRect(0, 569, 714, 511)},
+        {"half off the right edge", QRect(2900, 100, 714, 511), QRect(2486, 100, 714, 511)},
+        {"larger than its screen", QRect(1900, 0, 1500, 1200), QRect(1920, 0, 1280, 1024)},
+        {"smaller than the least", QRect(10, 10, 100, 80), QRect(10, 10, 429, 307)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PlaceWithinScreens(c.kept, least, screens), c.placed) << c.name;
+}
+
+// The size and place the player gave the window are kept when it closes and come back with the next one; a
+// window left where it opened writes nothing.
+TEST_F(LegibleTest, TheWindowsSizeAndPlaceAreKeptAndComeBackOnTheScreen) {
+    Click(IDC_TITLE_EXIT);
+    EXPECT_FALSE(FileExists(m_dir.File("Setting.ini")));
+    m_dlg = std::make_unique<CMainDlg>();
+    m_dlg->Create();
+    const QRect screen = m_dlg->screen()->availableGeometry();
+    const QRect chosen(screen.left() + 20, screen.top() + 30, 500, 358);
+    m_dlg->setGeometry(chosen);
+    ASSERT_TRUE(ServeUntil([&] { return m_dlg->geometry() == chosen; }));
+    Click(IDC_TITLE_EXIT);
+    EXPECT_NE(ReadText(m_dir.File("Setting.ini")).find("WindowWidth=500\nWindowHeight=358\n"),
+              std::string::npos);
+    m_dlg = std::make_unique<CMainDlg>();
+    m_dlg->Create();
+    EXPECT_EQ(m_dlg->geometry(), chosen);
+    // A place off every screen, from another desktop: pulled back onto this one, at the least size at most.
+    m_dlg.reset();
+    WriteText(m_dir.File("Setting.ini"),
+              "[Option]\nWindowLeft=-9000\nWindowTop=9000\nWindowWidth=100\nWindowHeight=100\n");
+    m_dlg = std::make_unique<CMainDlg>();
+    m_dlg->Create();
+    EXPECT_TRUE(screen.contains(m_dlg->geometry())) << m_dlg->geometry().x() << "," << m_dlg->geometry().y();
+    EXPECT_EQ(m_dlg->size(), m_dlg->minimumSize());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "storage/DealOptions.h"
 #include "storage/PuzzleFolder.h"
 #include "storage/RecordStore.h"
+#include "storage/WindowPlace.h"
 
 namespace {
 
@@ -193,6 +194,25 @@ TEST_F(RecordOptionsTest, ThemeRoundTripsByItsOwnKey) {
           std::pair{"[Option]\nTheme= 2\n", Theme::System}}) {
         WriteText(Settings(), text);
         EXPECT_EQ(Loaded().theme, theme) << text;
+    }
+}
+
+// The window's place round-trips by its four keys, rewritten only when they change; a place with a key
+// missing, a value that is no whole number or a size not above 0 is no place.
+TEST_F(RecordOptionsTest, WindowPlaceRoundTripsAndOddPlacesAreNone) {
+    SFileFailure failure;
+    ASSERT_TRUE(SaveWindowPlace(WindowPlace{-20, 35, 640, 458}, failure));
+    EXPECT_EQ(ReadText(Settings()),
+              "[Option]\nWindowLeft=-20\nWindowTop=35\nWindowWidth=640\nWindowHeight=458\n");
+    EXPECT_EQ(LoadWindowPlace(), (WindowPlace{-20, 35, 640, 458}));
+    for (const char* text :
+         {"[Option]\nWindowLeft=1\nWindowTop=2\nWindowWidth=3\n",
+          "[Option]\nWindowLeft=1\nWindowTop=2\nWindowWidth=3\nWindowHeight=0\n",
+          "[Option]\nWindowLeft=1x\nWindowTop=2\nWindowWidth=3\nWindowHeight=4\n",
+          "[Option]\nWindowLeft=\nWindowTop=2\nWindowWidth=3\nWindowHeight=4\n",
+          "[Option]\nWindowLeft=99999999999\nWindowTop=2\nWindowWidth=3\nWindowHeight=4\n"}) {
+        WriteText(Settings(), text);
+        EXPECT_EQ(LoadWindowPlace(), std::nullopt) << text;
     }
 }
 

@@ -47,4 +47,14 @@ void KeepPuzzleFolder(const std::string& strFolder) {
     SavePuzzleFolder(strFolder, failure);
 }
 
+std::optional<WindowPlace> GetWindowPlace() {
+    return LoadWindowPlace();
+}
+
+void KeepWindowPlace(const WindowPlace& place) {
+    CSettingsLockAttempt once;
+    SFileFailure failure;
+    SaveWindowPlace(place, failure);
+}
+
 }  // namespace playerfiles

@@ -2,6 +2,7 @@
 // puzzle files' folder. The window asks here, never the storage below.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/FileError.h"
 #include "storage/DealOptions.h"
 #include "storage/SettingsFile.h"
+#include "storage/WindowPlace.h"
 
 namespace playerfiles {
 
@@ -35,5 +37,10 @@ bool SaveOptions(const DealOptions& options, SFileFailure& failure);
 // that goes without a word when it fails and never waits for another copy's lock.
 std::string GetPuzzleFolder();
 void KeepPuzzleFolder(const std::string& strFolder);
+
+// The main window's size and place when it last closed, if kept; and keeping it, a convenience like the
+// folder's: without a word when it fails, and without waiting for another copy's lock.
+std::optional<WindowPlace> GetWindowPlace();
+void KeepWindowPlace(const WindowPlace& place);
 
 }  // namespace playerfiles

@@ -27,6 +27,9 @@ bool LoadDealOptions(DealOptions& options, SFileFailure& failure) {
             file.ReadValue("Option", "Language", value);
             // A comment kept behind the value is no part of the code.
             options.strLanguage = value.substr(0, value.find_first_of(" \t;"));
+            file.ReadValue("Option", "Theme", value);
+            const int theme = TextToInt(value);
+            options.theme = theme == 1 ? Theme::Dark : theme == 2 ? Theme::System : Theme::Light;
         },
         failure);
 }
@@ -40,9 +43,10 @@ bool SaveDealOptions(const DealOptions& options, SFileFailure& failure) {
             const bool shadeInFile = file.ReadValue("Option", "ShadeUnits", value) == 0;
             const bool sameInFile = file.ReadValue("Option", "SameDigit", value) == 0;
             const bool languageInFile = file.ReadValue("Option", "Language", value) == 0;
+            const bool themeInFile = file.ReadValue("Option", "Theme", value) == 0;
             const bool inFile = file.ReadValue("Option", "Puzzle", value) == 0 ||
                                 file.ReadValue("Option", "Shuffle", value) == 0 || shadeInFile ||
-                                sameInFile || languageInFile;
+                                sameInFile || languageInFile || themeInFile;
             if (!inFile && options == DealOptions{}) return true;
             bool ok =
                 file.WriteValue("Option", "Puzzle", options.kind == PuzzleKind::Unique ? "1" : "0", 1) == 0;
@@ -53,6 +57,10 @@ bool SaveDealOptions(const DealOptions& options, SFileFailure& failure) {
                 ok = file.WriteValue("Option", "SameDigit", options.bSameDigit ? "1" : "0", 1) == 0 && ok;
             if (languageInFile || !options.strLanguage.empty())
                 ok = file.WriteValue("Option", "Language", options.strLanguage, 1) == 0 && ok;
+            if (themeInFile || options.theme != Theme::Light)
+                ok = file.WriteValue("Option", "Theme",
+                                     std::to_string(static_cast<int>(options.theme)).c_str(), 1) == 0 &&
+                     ok;
             return ok;
         },
         failure);

@@ -1,9 +1,10 @@
 // Draws the game into PNG files offscreen: title mode, play mode in the middle of a game, a game with pencil
-// marks and the number pad open, two hints, a chain and a uniqueness step in create mode, and the icon; with
-// --pdf, a printed sheet of new puzzles with their solutions, as the print dialog makes it; with --history,
-// 成績 over a few weeks of made-up games. With --lang CODE the window speaks that language (en), and the
-// title at the least size, 設定 and the help are drawn too. Usage: pelumo_screenshot OUTPUT_DIR [--icons |
-// --pdf | --history | --lang CODE]
+// marks and the number pad open, two hints, the dark board and title, a chain and a uniqueness step in create
+// mode, and the icon; with --pdf, a printed sheet of new puzzles with their solutions, as the print dialog
+// makes it; with --history, 成績 over a few weeks of made-up games; with --sizes, a game with pencil marks at
+// several sizes of the window down to the least, to judge what stays legible. With --lang CODE the window
+// speaks that language (en), and the title at the least size, 設定 and the help are drawn too.
+// Usage: pelumo_screenshot OUTPUT_DIR [--icons | --pdf | --history | --sizes | --lang CODE]
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -108,6 +109,7 @@ void MarkAndOpenPad(CMainDlg& dialog) {
 }
 
 void RunGame(const QString& out);
+void DrawSizes(const QString& out);
 
 // A puzzle typed in create mode, and the hints carried out until the first step of the technique shows.
 void DrawHintOf(const char* puzzle, solver::Technique technique, const QString& path) {
@@ -166,6 +168,11 @@ int main(int argc, char* argv[]) {
     // A game kept by an earlier run is not offered: every run draws the same pictures.
     prompts::SetQuestionHook([](QWidget*, const std::string&) { return false; });
 
+    if (argc > 2 && QByteArray(argv[2]) == "--sizes") {
+        DrawSizes(out);
+        RemoveGameFile(GameFilePath(GameFileKind::Game));
+        return 0;
+    }
     RunGame(out);
     DrawHintOf("7.....4...2..7..8...3..8.799..5..3...6..2..9...1.97..6...3..9...3..4..6...9..1.35",
                solver::Technique::Skyscraper, out + "/hint-chain.png");
@@ -177,6 +184,15 @@ int main(int argc, char* argv[]) {
 }
 
 namespace {
+
+// Stage 3 at 普通, dealt and running.
+void StartGame(CMainDlg& dialog) {
+    static_cast<QAbstractButton*>(dialog.GetDlgItem(IDC_TITLE_START))->click();
+    static_cast<QAbstractButton*>(dialog.GetDlgItem(IDC_STAGE1 + 2))->click();  // stage 3
+    static_cast<QAbstractButton*>(dialog.GetDlgItem(IDC_LEVEL1 + 2))->click();  // 普通
+    static_cast<QAbstractButton*>(dialog.GetDlgItem(IDC_GAME_START))->click();
+    while (!dialog.m_game.IsRunning()) QApplication::processEvents();
+}
 
 void RunGame(const QString& out) {
     CMainDlg dialog;
@@ -202,11 +218,7 @@ void RunGame(const QString& out) {
         static_cast<QAbstractButton*>(dialog.GetDlgItem(IDOK))->click();
     }
 
-    static_cast<QAbstractButton*>(dialog.GetDlgItem(IDC_TITLE_START))->click();
-    static_cast<QAbstractButton*>(dialog.GetDlgItem(IDC_STAGE1 + 2))->click();  // stage 3
-    static_cast<QAbstractButton*>(dialog.GetDlgItem(IDC_LEVEL1 + 2))->click();  // 普通
-    static_cast<QAbstractButton*>(dialog.GetDlgItem(IDC_GAME_START))->click();
-    while (!dialog.m_game.IsRunning()) QApplication::processEvents();
+    StartGame(dialog);
     // Fill a few blanks, one of them wrongly, and leave the cursor on an empty cell.
     int typed = 0;
     for (int y = 0; y < 9 && typed < 6; ++y) {
@@ -244,6 +256,33 @@ void RunGame(const QString& out) {
     QTest::keyClick(&dialog, Qt::Key_H);
     QTest::keyClick(&dialog, Qt::Key_H);
     Save(dialog, out + "/hint.png");
+    // The same game and hint on the dark board, and the title in the dark.
+    dialog.m_dealOptions.theme = Theme::Dark;
+    dialog.ApplyTheme();
+    Save(dialog, out + "/dark.png");
+    dialog.m_game.RequestStop();
+    dialog.m_game.WaitForEnd(std::chrono::seconds(5));
+    dialog.OnTimer(0);
+    static_cast<QAbstractButton*>(dialog.GetDlgItem(IDOK))->click();
+    Save(dialog, out + "/title-dark.png");
+    dialog.m_dealOptions.theme = Theme::Light;
+    dialog.m_game.RequestStop();
+    dialog.m_game.WaitForEnd(std::chrono::seconds(5));
+}
+
+void DrawSizes(const QString& out) {
+    CMainDlg dialog;
+    dialog.Create();
+    dialog.OnTimer(0);
+    StartGame(dialog);
+    MarkAndOpenPad(dialog);
+    QTest::keyClick(&dialog, Qt::Key_Escape);  // the pad closes; the marks stay
+    const QSize base = dialog.GetTemplateSize();
+    for (const int percent : {100, 90, 80, 75, 70, 65, 60}) {
+        dialog.resize(base * (percent / 100.0));
+        dialog.OnTimer(0);
+        Save(dialog, out + QStringLiteral("/size-%1.png").arg(percent));
+    }
     dialog.m_game.RequestStop();
     dialog.m_game.WaitForEnd(std::chrono::seconds(5));
 }

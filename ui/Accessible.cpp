@@ -389,7 +389,16 @@ QAccessibleInterface* DialogFactory(const QString& /*className*/, QObject* objec
 QString DescribeCell(const CBoardView& view, int x, int y) {
     const CCellView& cell = view.Cell(x, y);
     QString text = QTr("Window", "%1行 %2列 ").arg(y + 1).arg(x + 1);
-    text += cell.nDigit != 0 ? QString::number(cell.nDigit) : QTr("Window", "空き");
+    if (cell.nDigit != 0) {
+        text += QString::number(cell.nDigit);
+    } else if (cell.wMarks != 0) {
+        // An empty cell with the player's pencil marks says them, in the order they show.
+        text += QTr("Window", "メモ");
+        for (int d = 1; d <= 9; ++d)
+            if ((cell.wMarks & (1u << (d - 1))) != 0) text += QLatin1Char(' ') + QString::number(d);
+    } else {
+        text += QTr("Window", "空き");
+    }
     if (cell.bGiven) text += QTr("Window", " 固定");
     if (cell.bConflict) text += QTr("Window", " 重複");
     return text;

@@ -115,6 +115,7 @@ bool CMainDlg::OnInitDialog() {
     m_dealOptions = playerfiles::LoadOptions();  // a file that cannot be read was told of with the records
     m_midEnd.SetHighlights(m_dealOptions.bShadeUnits, m_dealOptions.bSameDigit);
     ApplyLanguage();
+    ApplyTheme();
     m_midEnd.OpenKeepers(kKeepDelay);
     // Once the window shows: the game left unfinished last time.
     QTimer::singleShot(0, this, [this] { OfferSavedGame(true); });
@@ -126,6 +127,7 @@ bool CMainDlg::OnInitDialog() {
     m_nMode = kTitleMode;
     // The first frame shows the title screen alone, as every later tick of timer 0 would.
     UpdateControls();
+    RestorePlace();
     return true;
 }
 
@@ -188,6 +190,7 @@ void CMainDlg::OnOK() {
 }
 
 void CMainDlg::done(int nResult) {
+    KeepPlace();
     // However the program ends, the game and the unsaved board are in their files first.
     m_midEnd.KeepForExit();
     // A game may still run: it ends first, so its best time is in g_records before they are saved.
@@ -239,6 +242,7 @@ void CMainDlg::OnTitleSettings() {
         m_dealOptions = dialog.GetOptions();
         m_midEnd.SetHighlights(m_dealOptions.bShadeUnits, m_dealOptions.bSameDigit);
         ApplyLanguage();
+        ApplyTheme();
         SaveOptions();
     }
     update();

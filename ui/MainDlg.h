@@ -17,8 +17,10 @@
 #include "play/MidEnd.h"
 #include "play/PlayerFiles.h"
 #include "ui/BoardGeometry.h"
+#include "ui/BoardLines.h"
 #include "ui/DcPainter.h"
 #include "ui/Dialog.h"
+#include "ui/Theme.h"
 #include "ui/Translations.h"
 
 class CNumberPad;
@@ -60,6 +62,8 @@ public:
 
     // Where the board, its cells and their marks lie in template pixels, as painted.
     CBoardGeometry GetGeometry() const;
+    // The board's lines and pencil marks in window pixels, at the window's scale.
+    CBoardLines GetLines() const;
     // The board in template pixels.
     CRect GetBoardRect() const { return GetGeometry().Board(); }
     // A cell in window pixels, where it shows at the window's scale.
@@ -76,6 +80,13 @@ public:
     QLabel* GetKeptSign() const { return m_pKeptSign; }
     void ShowHelp();
     void SetPaused(bool bPaused);
+    // The colours the board is painted in now, as the theme of 設定 (and the desktop, when it follows it)
+    // says.
+    const CBoardColours& Colours() const { return *m_pColours; }
+    // The theme of m_dealOptions put on (MainDlgLook.cpp): the board's colours, the title picture's and, for
+    // a dark board on a light desktop, the window's palette; at once, whenever the choice or the desktop's
+    // palette changes.
+    void ApplyTheme();
     // The game kept from an earlier run: offered at start (with a question) and by the context menu
     // (without), refused with a message and set aside when it is broken or its stage changed.
     void OfferSavedGame(bool bAsk);
@@ -122,6 +133,7 @@ protected:
     void done(int nResult) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -135,6 +147,15 @@ private:
     // この盤面で遊ぶ waits for the verdict on the board before the game starts.
     bool m_bPlayAfterVerdict = false;
 
+    const CBoardColours* m_pColours = &LightColours();
+    bool m_bOwnPalette = false;
+    bool m_bApplyingTheme = false;
+    // The size and place kept from the last run, within the screens, and keeping them when the window closes.
+    void RestorePlace();
+    void KeepPlace();
+    QRect m_rcOpened;  // where the window first showed, to tell whether the player moved it  // the window
+                       // wears the dark palette of its own
+
     // Painting.
     void OnPaint();
     void UpdateRecordsText();
@@ -143,12 +164,15 @@ private:
     void DrawBlock(CDC* pDC, CRect rcBlock, int bx, int by, const CBoardView& view);
     // The board's column (row) of cell nCell of block column (row) nBlock.
     static int GetBoardCoord(int nBlock, int nCell) { return nBlock * CBlock::GetSize() + nCell; }
-    void DrawCellFrame(CDC* pDC, CRect rcCell, bool bCursor, bool bConflict);
-    void DrawCellDigit(CDC* pDC, const CBoardGeometry& geometry, int x, int y, const CCellView& cell,
-                       COLORREF crBack = 0x00FAFAFA);
+    // The cell's frame on its lines in window pixels: the cursor's, a repeat's, or the plain one.
+    void DrawCellFrame(CDC* pDC, const CBoardLines& lines, int x, int y, bool bCursor, bool bConflict);
+    void DrawCellDigit(CDC* pDC, const CBoardLines& lines, int x, int y, const CCellView& cell,
+                       COLORREF crBack);
     // The view's highlights: the cursor's row, column and block, and the cells holding the cursor's digit,
     // tinted behind their frames and digits.
-    void DrawHighlights(CDC* pDC, const CBoardGeometry& geometry, const CBoardView& view);
+    void DrawHighlights(CDC* pDC, const CBoardLines& lines, const CBoardView& view);
+    // Fills a rectangle of window pixels, where it meets the area being repainted.
+    void FillShown(CDC* pDC, const CRect& rcShown, COLORREF cr);
     // The hint's chain over the cells: a line between each link's two candidates, solid when strong.
     void DrawChain(CDC* pDC, const CBoardGeometry& geometry, const CBoardView& view);
     void DrawPencilSign(CDC* pDC, bool bOn);

@@ -11,6 +11,10 @@ CBoardGeometry CMainDlg::GetGeometry() const {
         CRect{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
 }
 
+CBoardLines CMainDlg::GetLines() const {
+    return CBoardLines(GetGeometry(), GetTemplateTransform());
+}
+
 CRect CMainDlg::GetCellRect(int x, int y) const {
     const CRect rc = GetGeometry().Cell(x, y);
     const QRect shown = GetTemplateTransform().mapRect(QRect(rc.left, rc.top, rc.Width(), rc.Height()));

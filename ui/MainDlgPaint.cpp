@@ -1,5 +1,6 @@
 // Painting of the main dialog: the board with its frames, cursor, conflict marks, digits, the chosen
 // highlights and a hint's chain, and the best times.
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineF>
 #include <QPaintEvent>
@@ -9,55 +10,33 @@
 #include "play/PlayerFiles.h"
 #include "res/WindowWords.h"
 #include "ui/Accessible.h"
+#include "ui/BoardLines.h"
 #include "ui/KeyTable.h"
 #include "ui/MainDlg.h"
 
 namespace {
 
-constexpr COLORREF kBackground = 0x00FAFAFA;
-constexpr COLORREF kCursorFrame = 0x000000CC;
-constexpr COLORREF kConflictFrame = 0x00CC000C;
-constexpr COLORREF kCellFrame = 0x00262626;
-constexpr COLORREF kGivenDigit = 0x000000CC;
-constexpr COLORREF kUserDigit = 0x00262626;
-constexpr COLORREF kMark = 0x00505050;      // dark enough to read at their size, lighter than the digits
-constexpr COLORREF kPencilOn = 0x0000A0F0;  // amber
-constexpr COLORREF kPencilOff = 0x00E0E0E0;
-constexpr COLORREF kPencilOffText = 0x00808080;
-constexpr COLORREF kCursorUnits = 0x00F4EAE2;  // a light blue-grey: the cursor's row, column and block
-constexpr COLORREF kSameDigit = 0x0096E4FC;    // a light amber, stronger than the shade: the cursor's digit
-// The hint's shades (0x00BBGGRR) and its sentence.
-constexpr COLORREF kUnitShade = 0x00FAEDDC;    // pale blue
-constexpr COLORREF kBasisShade = 0x00A8F0FF;   // pale yellow
-constexpr COLORREF kTargetShade = 0x00C0EEC0;  // pale green
-constexpr COLORREF kWrongShade = 0x00C8C8FF;   // pale red
-constexpr COLORREF kCentreShade = 0x0090C8FF;  // pale orange
-constexpr COLORREF kStruckMark = 0x000000D0;   // candidates the hint takes away
-constexpr COLORREF kChainLine = 0x00AA2896;  // violet: dark on every shade, apart from the red and grey marks
-constexpr COLORREF kHintBack = 0x00E8FCFF;
-constexpr COLORREF kHintFrame = 0x0060B0D0;
-
-COLORREF ShadeColour(std::uint8_t nShade) {
+COLORREF ShadeColour(const CBoardColours& colours, std::uint8_t nShade) {
     switch (nShade) {
         case kShadeUnit:
-            return kUnitShade;
+            return colours.unitShade;
         case kShadeBasis:
-            return kBasisShade;
+            return colours.basisShade;
         case kShadeTarget:
-            return kTargetShade;
+            return colours.targetShade;
         case kShadeWrong:
-            return kWrongShade;
+            return colours.wrongShade;
         case kShadeCentre:
-            return kCentreShade;
+            return colours.centreShade;
         default:
-            return kBackground;
+            return colours.background;
     }
 }
 
-COLORREF HighlightColour(std::uint8_t nHighlight) {
-    if (nHighlight == kHighlightDigit) return kSameDigit;
-    if (nHighlight == kHighlightUnit) return kCursorUnits;
-    return kBackground;
+COLORREF HighlightColour(const CBoardColours& colours, std::uint8_t nHighlight) {
+    if (nHighlight == kHighlightDigit) return colours.sameDigit;
+    if (nHighlight == kHighlightUnit) return colours.cursorUnits;
+    return colours.background;
 }
 
 }  // namespace
@@ -106,13 +85,13 @@ void CMainDlg::DrawBoard(CDC* pDC, const CBoardView& view) {
     const CBoardGeometry geometry = GetGeometry();
     const CRect rc = geometry.Board();
     CDcPainter painter(pDC, false);
-    painter.FillRectangle(rc, kBackground, kBackground);
+    painter.FillRectangle(rc, Colours().background, Colours().background);
     if (view.bPaused) {
         // Nothing of the board shows while the game is paused.
-        painter.DrawCenteredText(rc, Tr(words::kPaused), 240, kUserDigit, kTransparentBack);
+        painter.DrawCenteredText(rc, Tr(words::kPaused), 240, Colours().userDigit, kTransparentBack);
         return;
     }
-    DrawHighlights(pDC, geometry, view);
+    DrawHighlights(pDC, GetLines(), view);
     // Block by block, as the board is laid out.
     for (int by = 0; by < 3; ++by)
         for (int bx = 0; bx < 3; ++bx) DrawBlock(pDC, geometry.Block(bx, by), bx, by, view);
@@ -135,7 +114,8 @@ void CMainDlg::DrawChain(CDC* pDC, const CBoardGeometry& geometry, const CBoardV
         if (line.length() <= 2 * dInset) dInset = line.length() / 4;  // two marks of one cell side by side
         if (line.length() <= 0) continue;
         const QPointF step = (b - a) * (dInset / line.length());
-        QPen pen(ColorFromRef(kChainLine), 2.0, link.bStrong ? Qt::SolidLine : Qt::DashLine, Qt::FlatCap);
+        QPen pen(ColorFromRef(Colours().chainLine), 2.0, link.bStrong ? Qt::SolidLine : Qt::DashLine,
+                 Qt::FlatCap);
         if (!link.bStrong) pen.setDashPattern({3.0, 2.0});
         pDC->setPen(pen);
         pDC->drawLine(QLineF(a + step, b - step));
@@ -145,7 +125,7 @@ void CMainDlg::DrawChain(CDC* pDC, const CBoardGeometry& geometry, const CBoardV
 
 void CMainDlg::DrawBlock(CDC* pDC, CRect /*rcBlock*/, int bx, int by, const CBoardView& view) {
     const CBoardGeometry geometry = GetGeometry();
-    CDcPainter painter(pDC, false);
+    const CBoardLines lines = GetLines();
     const int n = CBlock::GetSize();
     for (int cy = 0; cy < n; ++cy) {
         for (int cx = 0; cx < n; ++cx) {
@@ -157,62 +137,80 @@ void CMainDlg::DrawBlock(CDC* pDC, CRect /*rcBlock*/, int bx, int by, const CBoa
                     QRect(rcCell.left, rcCell.top, rcCell.Width(), rcCell.Height()).adjusted(-2, -2, 2, 2)))
                 continue;
             const CCellView& cell = view.Cell(x, y);
-            if (cell.nShade != kNoShade) {
-                const COLORREF shade = ShadeColour(cell.nShade);
-                painter.FillRectangle(rcCell, shade, shade);
-            }
-            DrawCellFrame(pDC, rcCell, view.IsCursor(x, y), cell.bConflict);
-            const COLORREF crBack =
-                cell.nShade != kNoShade ? ShadeColour(cell.nShade) : HighlightColour(cell.nHighlight);
-            DrawCellDigit(pDC, geometry, x, y, cell, crBack);
+            if (cell.nShade != kNoShade)
+                FillShown(pDC, lines.Cell(x, y), ShadeColour(Colours(), cell.nShade));
+            DrawCellFrame(pDC, lines, x, y, view.IsCursor(x, y), cell.bConflict);
+            const COLORREF crBack = cell.nShade != kNoShade ? ShadeColour(Colours(), cell.nShade)
+                                                            : HighlightColour(Colours(), cell.nHighlight);
+            DrawCellDigit(pDC, lines, x, y, cell, crBack);
         }
     }
 }
 
-void CMainDlg::DrawHighlights(CDC* pDC, const CBoardGeometry& geometry, const CBoardView& view) {
+void CMainDlg::DrawHighlights(CDC* pDC, const CBoardLines& lines, const CBoardView& view) {
     for (int y = 0; y < 9; ++y) {
         for (int x = 0; x < 9; ++x) {
-            const COLORREF crBack = HighlightColour(view.Cell(x, y).nHighlight);
-            if (crBack == kBackground) continue;
+            const COLORREF crBack = HighlightColour(Colours(), view.Cell(x, y).nHighlight);
+            if (view.Cell(x, y).nHighlight == kNoHighlight) continue;
             // Inside the frame lines, which the cells draw over it afterwards.
-            const CRect rc = geometry.Cell(x, y);
-            const QRect inside(rc.left + 1, rc.top + 1, rc.Width() - 1, rc.Height() - 1);
-            if (m_rcPaint.intersects(inside)) pDC->fillRect(inside, ColorFromRef(crBack));
+            const CRect rc = lines.Cell(x, y);
+            const int w = lines.Width(1);
+            FillShown(pDC, CRect{rc.left + w, rc.top + w, rc.right, rc.bottom}, crBack);
         }
     }
 }
 
-void CMainDlg::DrawCellFrame(CDC* pDC, CRect rcCell, bool bCursor, bool bConflict) {
+void CMainDlg::FillShown(CDC* pDC, const CRect& rcShown, COLORREF cr) {
+    const QRect area(rcShown.left, rcShown.top, rcShown.Width(), rcShown.Height());
+    if (!GetTemplateTransform().mapRect(m_rcPaint).adjusted(-1, -1, 1, 1).intersects(area)) return;
+    pDC->save();
+    pDC->resetTransform();
+    pDC->fillRect(area, ColorFromRef(cr));
+    pDC->restore();
+}
+
+void CMainDlg::DrawCellFrame(CDC* pDC, const CBoardLines& lines, int x, int y, bool bCursor, bool bConflict) {
+    // Each frame at least as many pixels wide as at the template's size, so that the cursor and a repeat
+    // stay apart from the cell lines on the smallest window.
+    const int nLine = lines.Width(1);
     if (bCursor) {
-        DrawPenFrame(pDC, rcCell, 3, kCursorFrame);
+        DrawLineFrame(pDC, lines.Cell(x, y), nLine, lines.Width(3), Colours().cursorFrame);
     } else if (bConflict) {
-        DrawPenFrame(pDC, rcCell, 2, kConflictFrame);
+        DrawLineFrame(pDC, lines.Cell(x, y), nLine, lines.Width(2), Colours().conflictFrame);
     } else {
-        DrawPenFrame(pDC, rcCell, 1, kCellFrame);
+        DrawLineFrame(pDC, lines.Cell(x, y), nLine, nLine, Colours().cellFrame);
     }
 }
 
 namespace {
 
 // The nine small digits of the marks, drawn once for a size and colour and kept: a board can hold hundreds
-// of marks. A hint's struck candidates are the second colour.
-const QImage& MarkGlyph(int nDigit, QSize size, bool bStruck = false) {
+// of marks. A hint's struck candidates are the second set, in a colour of their own.
+const QImage& MarkGlyph(int nDigit, QSize size, COLORREF colour, bool bStruck) {
     static QSize s_size[2];
+    static COLORREF s_colour[2];
     static QImage s_glyphs[2][10];  // images, not pixmaps: they may outlive the application object
     const int nSet = bStruck ? 1 : 0;
-    if (size != s_size[nSet]) {
+    if (size != s_size[nSet] || colour != s_colour[nSet]) {
         s_size[nSet] = size;
+        s_colour[nSet] = colour;
         // A digit is about seven tenths of its font's height: the font overfills the mark's box so that the
-        // digit itself nearly does.
+        // digit itself nearly does, yet never spills out of the box, so that on a small board the marks of
+        // two rows stay apart.
         QFont font(QStringLiteral("ＭＳ ゴシック"));
-        font.setPixelSize(std::max(6, size.height() * 13 / 10));
         font.setBold(true);
+        for (int nPixels = std::max(6, size.height() * 13 / 10);; --nPixels) {
+            font.setPixelSize(nPixels);
+            if (nPixels == 6 ||
+                QFontMetrics(font).tightBoundingRect(QStringLiteral("8")).height() <= size.height())
+                break;
+        }
         for (int d = 1; d <= 9; ++d) {
             QImage glyph(size, QImage::Format_ARGB32_Premultiplied);
             glyph.fill(Qt::transparent);
             QPainter painter(&glyph);
             painter.setFont(font);
-            painter.setPen(ColorFromRef(bStruck ? kStruckMark : kMark));
+            painter.setPen(ColorFromRef(colour));
             painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, QString(QChar('0' + d)));
             s_glyphs[nSet][d] = glyph;
         }
@@ -222,22 +220,31 @@ const QImage& MarkGlyph(int nDigit, QSize size, bool bStruck = false) {
 
 }  // namespace
 
-void CMainDlg::DrawCellDigit(CDC* pDC, const CBoardGeometry& geometry, int x, int y, const CCellView& cell,
+void CMainDlg::DrawCellDigit(CDC* pDC, const CBoardLines& lines, int x, int y, const CCellView& cell,
                              COLORREF crBack) {
-    const CRect rcCell = geometry.Cell(x, y);
     if (cell.nDigit != 0) {
-        const COLORREF colour = cell.bGiven ? kGivenDigit : kUserDigit;
-        CDcPainter(pDC, false).DrawCenteredText(rcCell, std::to_string(cell.nDigit), 200, colour, crBack);
+        const COLORREF colour = cell.bGiven ? Colours().givenDigit : Colours().userDigit;
+        CDcPainter(pDC, false)
+            .DrawCenteredText(GetGeometry().Cell(x, y), std::to_string(cell.nDigit), 200, colour, crBack);
         return;
     }
+    const unsigned wAll = cell.wMarks | cell.wShown | cell.wStruck;
+    if (wAll == 0) return;
+    // The marks are drawn in the window's own pixels, each glyph made at the size it shows: a glyph made
+    // at the template's size and scaled down loses whole rows of its pixels.
+    pDC->save();
+    pDC->resetTransform();
     for (int d = 1; d <= 9; ++d) {
         const unsigned bit = 1u << (d - 1);
-        if (((cell.wMarks | cell.wShown | cell.wStruck) & bit) == 0) continue;
-        const CRect rc = geometry.Mark(x, y, d);
-        if (rc.Width() <= 0) return;
+        if ((wAll & bit) == 0) continue;
+        const CRect rc = lines.Mark(x, y, d);
+        if (rc.Width() <= 0) break;
+        const bool bStruck = (cell.wStruck & bit) != 0;
         pDC->drawImage(rc.left, rc.top,
-                       MarkGlyph(d, QSize(rc.Width(), rc.Height()), (cell.wStruck & bit) != 0));
+                       MarkGlyph(d, QSize(rc.Width(), rc.Height()),
+                                 bStruck ? Colours().struckMark : Colours().mark, bStruck));
     }
+    pDC->restore();
 }
 
 CRect CMainDlg::GetPencilSignRect() const {
@@ -248,10 +255,11 @@ CRect CMainDlg::GetPencilSignRect() const {
 void CMainDlg::DrawPencilSign(CDC* pDC, bool bOn) {
     const CRect rc = GetPencilSignRect();
     CDcPainter painter(pDC, false);
-    painter.FillRectangle(rc, bOn ? kPencilOn : kPencilOff, bOn ? kPencilOn : kPencilOff);
+    const COLORREF crBack = bOn ? Colours().pencilOn : Colours().pencilOff;
+    painter.FillRectangle(rc, crBack, crBack);
     const std::string key = " (" + KeyLabel(Action::TogglePencil) + ")";
     painter.DrawCenteredText(rc, Tr(bOn ? words::kPencilOn : words::kPencilOff) + key, 100,
-                             bOn ? kUserDigit : kPencilOffText, kTransparentBack);
+                             bOn ? Colours().pencilOnText : Colours().pencilOffText, kTransparentBack);
 }
 
 CRect CMainDlg::GetHintRect() const {
@@ -261,11 +269,11 @@ CRect CMainDlg::GetHintRect() const {
 
 void CMainDlg::DrawHint(CDC* pDC, const std::string& strText) {
     const CRect rc = GetHintRect();
-    CDcPainter(pDC, false).FillRectangle(rc, kHintFrame, kHintBack);
+    CDcPainter(pDC, false).FillRectangle(rc, Colours().hintFrame, Colours().hintBack);
     QFont font(QStringLiteral("ＭＳ ゴシック"));
     font.setPixelSize(13);
     pDC->setFont(font);
-    pDC->setPen(ColorFromRef(kUserDigit));
+    pDC->setPen(ColorFromRef(Colours().userDigit));
     pDC->drawText(QRect(rc.left + 6, rc.top + 5, rc.Width() - 12, rc.Height() - 10),
                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(strText));
 }

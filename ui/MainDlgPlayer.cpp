@@ -76,6 +76,9 @@ void CMainDlg::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) SetPaused(true);
     // Another window takes the focus: the game reaches its file now, whatever comes next.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) m_midEnd.KeepNow();
+    // The desktop turned dark or light: a board that follows it changes with it.
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
+        ApplyTheme();
     CDialog::changeEvent(event);
 }
 

@@ -17,13 +17,18 @@ namespace {
 // the board's repeat frames.
 class CPadDigit : public QPushButton {
 public:
-    CPadDigit(int nDigit, QWidget* pParent) : QPushButton(QString::number(nDigit), pParent) { Describe(); }
+    CPadDigit(int nDigit, QWidget* pParent) : QPushButton(QString::number(nDigit), pParent) {}
 
     void SetLeft(int nLeft) {
         if (nLeft == m_nLeft) return;
         m_nLeft = nLeft;
         Describe();
         update();
+    }
+    // The count is told only while the pad shows: a closed pad's counts are those of when it last opened.
+    void SetTold(bool bTold) {
+        m_bTold = bTold;
+        Describe();
     }
 
 protected:
@@ -62,12 +67,14 @@ protected:
 
 private:
     void Describe() {
-        setAccessibleDescription(m_nLeft > 0    ? QTr("Window", "残り%1個").arg(m_nLeft)
+        setAccessibleDescription(!m_bTold       ? QString()
+                                 : m_nLeft > 0  ? QTr("Window", "残り%1個").arg(m_nLeft)
                                  : m_nLeft == 0 ? QTr("Window", "置き終わりました")
                                                 : QTr("Window", "%1個多すぎます").arg(-m_nLeft));
     }
 
     int m_nLeft = 9;
+    bool m_bTold = false;
 };
 
 }  // namespace
@@ -105,6 +112,16 @@ CNumberPad::CNumberPad(QWidget* pParent) : QFrame(pParent) {
     }
     grid->setSizeConstraint(QLayout::SetFixedSize);
     hide();
+}
+
+void CNumberPad::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    for (int n = 1; n <= 9; ++n) static_cast<CPadDigit*>(m_buttons[n])->SetTold(true);
+}
+
+void CNumberPad::hideEvent(QHideEvent* event) {
+    QFrame::hideEvent(event);
+    for (int n = 1; n <= 9; ++n) static_cast<CPadDigit*>(m_buttons[n])->SetTold(false);
 }
 
 void CNumberPad::SetMarks(bool bPencilMode, unsigned wMarks) {

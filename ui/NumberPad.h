@@ -24,6 +24,11 @@ public:
 signals:
     void Chosen(int nDigit);  // 1..9, or 0 for 消す
 
+protected:
+    // The digits' counts are told to assistive technology only while the pad shows.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     QPushButton* m_buttons[10];
 };

@@ -5,13 +5,14 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "ui/Theme.h"
 #include "ui/Translations.h"
 
 namespace {
 
-// The title at 600 x 200 on the painter.
-void DrawTitle(QPainter& painter) {
-    painter.fillRect(QRect(0, 0, 600, 200), Qt::white);
+// The title at 600 x 200 on the painter, in the theme's colours.
+void DrawTitle(QPainter& painter, const CBoardColours& colours = LightColours()) {
+    painter.fillRect(QRect(0, 0, 600, 200), ColorFromRef(colours.titleBack));
     painter.setRenderHint(QPainter::TextAntialiasing);
     QFont font(QStringLiteral("HGS創英角ﾎﾟｯﾌﾟ体"));
     font.setPixelSize(130);
@@ -19,9 +20,9 @@ void DrawTitle(QPainter& painter) {
     painter.setFont(font);
     const QString title = QTr("Window", "ぺるも");
     const QRect area(0, 0, 600, 200);
-    painter.setPen(QColor(128, 128, 128));
+    painter.setPen(ColorFromRef(colours.titleShadow));
     painter.drawText(area.translated(8, 8), Qt::AlignCenter, title);
-    painter.setPen(QColor(0, 0, 255));
+    painter.setPen(ColorFromRef(colours.titleText));
     painter.drawText(area, Qt::AlignCenter, title);
 }
 
@@ -31,12 +32,21 @@ class CTitlePicture : public QLabel {
 public:
     using QLabel::QLabel;
 
+    void SetColours(const CBoardColours& colours) {
+        if (m_pColours == &colours) return;
+        m_pColours = &colours;
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.scale(width() / 600.0, height() / 200.0);
-        DrawTitle(painter);
+        DrawTitle(painter, *m_pColours);
     }
+
+private:
+    const CBoardColours* m_pColours = &LightColours();
 };
 
 }  // namespace
@@ -45,6 +55,10 @@ QLabel* CreateTitlePicture(QWidget* pParent) {
     auto* picture = new CTitlePicture(pParent);
     picture->setAccessibleName(QTr("Window", "ぺるも"));
     return picture;
+}
+
+void SetTitleColours(QWidget* pPicture, const CBoardColours& colours) {
+    if (auto* picture = dynamic_cast<CTitlePicture*>(pPicture)) picture->SetColours(colours);
 }
 
 QPixmap DrawIcon(int size) {

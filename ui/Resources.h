@@ -10,6 +10,9 @@ const QPixmap& TitleBitmap();
 class QLabel;
 class QWidget;
 QLabel* CreateTitlePicture(QWidget* pParent);
+// The title picture drawn in a theme's colours from now on (the light ones until told).
+struct CBoardColours;
+void SetTitleColours(QWidget* pPicture, const CBoardColours& colours);
 // 32 x 32 and 16 x 16.
 const QIcon& ProgramIcon();
 // The program icon drawn at size x size pixels.

@@ -1,7 +1,6 @@
 // The settings dialog: which puzzles the game deals (the usual deal or puzzles with one solution), whether
-// each deal starts from a random symmetry of the stage, the board's two highlights and the language of the
-// window. OK keeps the choice
-// for GetOptions; Escape leaves it as it was.
+// each deal starts from a random symmetry of the stage, the board's two highlights, the language of the
+// window and the board's colours. OK keeps the choice for GetOptions; Escape leaves it as it was.
 #pragma once
 
 #include <QComboBox>
@@ -19,6 +18,7 @@ public:
         m_nShuffle = options.bShuffle ? 1 : 0;
         m_nShadeUnits = options.bShadeUnits ? 1 : 0;
         m_nSameDigit = options.bSameDigit ? 1 : 0;
+        m_nTheme = static_cast<int>(options.theme);
     }
 
     const DealOptions& GetOptions() const { return m_options; }
@@ -27,6 +27,7 @@ public:
     int m_nShuffle;     // 毎回ちがう盤面
     int m_nShadeUnits;  // 行・列・ブロックを塗る
     int m_nSameDigit;   // 同じ数字を塗る
+    int m_nTheme;       // 0 明るい, 1 暗い, 2 システムに合わせる
 
 protected:
     bool OnInitDialog() override {
@@ -47,6 +48,7 @@ protected:
         DDX_Check(bSaveAndValidate, IDC_SHUFFLE, m_nShuffle);
         DDX_Check(bSaveAndValidate, IDC_SHADE_UNITS, m_nShadeUnits);
         DDX_Check(bSaveAndValidate, IDC_SAME_DIGIT, m_nSameDigit);
+        DDX_Radio(bSaveAndValidate, IDC_THEME_LIGHT, m_nTheme);
     }
     void OnOK() override {
         UpdateData(true);
@@ -55,7 +57,10 @@ protected:
         m_options = {m_nPuzzleKind == 1 ? PuzzleKind::Unique : PuzzleKind::Classic, m_nShuffle != 0,
                      m_nShadeUnits != 0, m_nSameDigit != 0,
                      // Japanese stays out of the file: absent means Japanese.
-                     language == kSourceLanguage ? std::string() : language};
+                     language == kSourceLanguage ? std::string() : language,
+                     m_nTheme == 1   ? Theme::Dark
+                     : m_nTheme == 2 ? Theme::System
+                                     : Theme::Light};
         EndDialog(IDOK);
     }
 

@@ -128,6 +128,22 @@
         <source>言語</source>
         <translation>Language</translation>
     </message>
+    <message>
+        <source>盤面の色</source>
+        <translation>Board colours</translation>
+    </message>
+    <message>
+        <source>明るい</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>暗い</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>システムに合わせる</source>
+        <translation>As the desktop</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1290,6 +1306,10 @@ It is kept in the file below and will be written at the next save.
     <message>
         <source>ゲーム</source>
         <translation> games</translation>
+    </message>
+    <message>
+        <source>メモ</source>
+        <translation>pencil marks</translation>
     </message>
 </context>
 </TS>

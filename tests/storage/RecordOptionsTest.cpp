@@ -11,6 +11,7 @@
 #include "storage/DealOptions.h"
 #include "storage/PuzzleFolder.h"
 #include "storage/RecordStore.h"
+#include "storage/WindowPlace.h"
 
 namespace {
 
@@ -167,6 +168,59 @@ TEST_F(RecordOptionsTest, HighlightOptionsReadOnlyOneAsOn) {
     for (const Case& c : cases) {
         WriteText(Settings(), c.text);
         EXPECT_EQ(Loaded(), c.options) << c.name;
+    }
+}
+
+// The theme is one key of its own, written once it is not the light default or is already in the file; 1
+// and 2 read as dark and the desktop's, anything else as light.
+TEST_F(RecordOptionsTest, ThemeRoundTripsByItsOwnKey) {
+    struct Case {
+        const char* name;
+        std::string before;
+        Theme theme;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"light leaves a new file as before", "", Theme::Light, ""},
+        {"dark", "", Theme::Dark, "[Option]\nPuzzle=0\nShuffle=0\nTheme=1\n"},
+        {"the desktop's", "[Option]\nPuzzle=1\nShuffle=0\n", Theme::System,
+         "[Option]\nPuzzle=0\nShuffle=0\nTheme=2\n"},
+        {"back to light: the key stays and says so", "[Option]\nTheme=1 ; mine\n", Theme::Light,
+         "[Option]\nTheme=0  ; mine\nPuzzle=0\nShuffle=0\n"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(Settings());
+        if (!c.before.empty()) WriteText(Settings(), c.before);
+        DealOptions options;
+        options.theme = c.theme;
+        ASSERT_TRUE(Save(options)) << c.name;
+        EXPECT_EQ(FileExists(Settings()) ? ReadText(Settings()) : "", c.after) << c.name;
+        EXPECT_EQ(Loaded().theme, c.theme) << c.name;
+    }
+    for (const auto& [text, theme] :
+         {std::pair{"[Option]\nTheme=3\n", Theme::Light}, std::pair{"[Option]\nTheme=dark\n", Theme::Light},
+          std::pair{"[Option]\nTheme= 2\n", Theme::System}}) {
+        WriteText(Settings(), text);
+        EXPECT_EQ(Loaded().theme, theme) << text;
+    }
+}
+
+// The window's place round-trips by its four keys, rewritten only when they change; a place with a key
+// missing, a value that is no whole number or a size not above 0 is no place.
+TEST_F(RecordOptionsTest, WindowPlaceRoundTripsAndOddPlacesAreNone) {
+    SFileFailure failure;
+    ASSERT_TRUE(SaveWindowPlace(WindowPlace{-20, 35, 640, 458}, failure));
+    EXPECT_EQ(ReadText(Settings()),
+              "[Option]\nWindowLeft=-20\nWindowTop=35\nWindowWidth=640\nWindowHeight=458\n");
+    EXPECT_EQ(LoadWindowPlace(), (WindowPlace{-20, 35, 640, 458}));
+    for (const char* text :
+         {"[Option]\nWindowLeft=1\nWindowTop=2\nWindowWidth=3\n",
+          "[Option]\nWindowLeft=1\nWindowTop=2\nWindowWidth=3\nWindowHeight=0\n",
+          "[Option]\nWindowLeft=1x\nWindowTop=2\nWindowWidth=3\nWindowHeight=4\n",
+          "[Option]\nWindowLeft=\nWindowTop=2\nWindowWidth=3\nWindowHeight=4\n",
+          "[Option]\nWindowLeft=99999999999\nWindowTop=2\nWindowWidth=3\nWindowHeight=4\n"}) {
+        WriteText(Settings(), text);
+        EXPECT_EQ(LoadWindowPlace(), std::nullopt) << text;
     }
 }
 

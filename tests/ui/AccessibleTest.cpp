@@ -1,8 +1,10 @@
 // What a screen reader sees of the main dialog, through Qt's accessibility interfaces.
 #include <QAccessible>
+#include <QPushButton>
 
 #include "WindowFixture.h"
 #include "ui/Accessible.h"
+#include "ui/NumberPad.h"
 
 namespace {
 
@@ -204,9 +206,40 @@ TEST(DescribeCell, SaysWhatTheViewShows) {
     view.cells[8 * 9 + 4] = CCellView{4, true, true, 0};  // column 4, row 8
     view.cells[0 * 9 + 8] = CCellView{0, false, false, 0x1FF};
     view.cells[3 * 9 + 3] = CCellView{7, false, false, 0};
+    view.cells[2 * 9 + 4] = CCellView{0, false, false, 0x92};  // marks 2, 5 and 8
     EXPECT_EQ(DescribeCell(view, 4, 8), QStringLiteral("9行 5列 4 固定 重複"));
-    EXPECT_EQ(DescribeCell(view, 8, 0), QStringLiteral("1行 9列 空き"));
+    EXPECT_EQ(DescribeCell(view, 8, 0), QStringLiteral("1行 9列 メモ 1 2 3 4 5 6 7 8 9"));
+    EXPECT_EQ(DescribeCell(view, 8, 8), QStringLiteral("9行 9列 空き"));
     EXPECT_EQ(DescribeCell(view, 3, 3), QStringLiteral("4行 4列 7"));
+    EXPECT_EQ(DescribeCell(view, 4, 2), QStringLiteral("3行 5列 メモ 2 5 8"));
+}
+
+// The cells a screen reader reads are the painted ones: marks typed in pencil mode are said.
+TEST_F(AccessibleTest, ACellWithMarksSaysThem) {
+    Click(IDC_TITLE_CREATE);
+    MoveTo(4, 2);
+    Key(Qt::Key_N);
+    for (Qt::Key key : {Qt::Key_8, Qt::Key_2, Qt::Key_5}) Key(key);
+    QApplication::processEvents();
+    ASSERT_NE(Table(), nullptr);
+    EXPECT_EQ(Table()->cellAt(2, 4)->text(QAccessible::Name), QStringLiteral("3行 5列 メモ 2 5 8"));
+}
+
+// The pad's digits tell how many are left only while the pad shows: closed, they tell nothing.
+TEST_F(AccessibleTest, ThePadsCountsAreToldOnlyWhileItShows) {
+    Click(IDC_TITLE_CREATE);
+    CNumberPad* pad = m_dlg->GetNumberPad();
+    const auto told = [pad](int n) {
+        return QAccessible::queryAccessibleInterface(pad->GetButton(n))->text(QAccessible::Description);
+    };
+    for (int n = 1; n <= 9; ++n) EXPECT_EQ(told(n), QString()) << n;
+    const CRect cell = m_dlg->GetCellRect(0, 0);
+    QTest::mouseDClick(m_dlg.get(), Qt::LeftButton, {}, QPoint(cell.left + 5, cell.top + 5));
+    ASSERT_TRUE(pad->isVisible());
+    for (int n = 1; n <= 9; ++n) EXPECT_EQ(told(n), QStringLiteral("残り9個")) << n;
+    Key(Qt::Key_Escape);
+    ASSERT_FALSE(pad->isVisible());
+    for (int n = 1; n <= 9; ++n) EXPECT_EQ(told(n), QString()) << n;
 }
 
 }  // namespace

@@ -90,8 +90,8 @@ constexpr int IDC_SAME_DIGIT = 1046;  // the cells holding the cursor's digit ma
 constexpr int IDC_SAME_DIGIT_NOTE = 1047;
 constexpr int IDC_LANGUAGE_LABEL = 1048;  // 言語
 constexpr int IDC_LANGUAGE = 1049;        // the languages, 日本語 first
-constexpr int IDC_THEME_LABEL = 1060;  // 盤面の色
-constexpr int IDC_THEME_LIGHT = 1061;  // 明るい, then 暗い and システムに合わせる
+constexpr int IDC_THEME_LABEL = 1060;     // 盤面の色
+constexpr int IDC_THEME_LIGHT = 1061;     // 明るい, then 暗い and システムに合わせる
 constexpr int IDC_THEME_DARK = 1062;
 constexpr int IDC_THEME_SYSTEM = 1063;
 

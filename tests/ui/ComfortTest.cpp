@@ -27,21 +27,7 @@ protected:
             .center();
     }
     // Opens the right click's menu over the board and chooses the item named `name`.
-    void ChooseFromMenu(const char* name) {
-        bool found = false;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            QAction* action = menu->findChild<QAction*>(QString::fromLatin1(name));
-            menu->close();
-            found = action != nullptr && action->isEnabled();
-            if (found) action->trigger();
-        });
-        const QPoint at = Centre(m_dlg->GetCellRect(4, 4));
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, m_dlg->mapToGlobal(at));
-        QApplication::sendEvent(m_dlg.get(), &event);
-        EXPECT_TRUE(found) << name;
-    }
+    void ChooseFromMenu(const char* name) { ChooseFromMenuAt(name, Centre(m_dlg->GetCellRect(4, 4))); }
 };
 
 const std::string kStopQuestion =

@@ -27,19 +27,7 @@ protected:
     }
     // Opens the right click's menu over the board and chooses the item named `name`.
     void ChooseFromMenu(const char* name) {
-        bool found = false;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            QAction* action = menu->findChild<QAction*>(QString::fromLatin1(name));
-            menu->close();
-            found = action != nullptr && action->isEnabled();
-            if (found) action->trigger();
-        });
-        const QPoint at(m_dlg->width() / 2, m_dlg->height() / 2);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, m_dlg->mapToGlobal(at));
-        QApplication::sendEvent(m_dlg.get(), &event);
-        EXPECT_TRUE(found) << name;
+        ChooseFromMenuAt(name, QPoint(m_dlg->width() / 2, m_dlg->height() / 2));
     }
     // Opens 成績 (the menu's item calls this) and lets `look` see the dialog before it closes.
     void LookAtHistory(const std::function<void(CHistoryDlg&)>& look) {

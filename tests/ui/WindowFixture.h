@@ -93,6 +93,21 @@ protected:
         QApplication::sendEvent(m_dlg.get(), &event);
         return items;
     }
+    // Opens the right click's menu at `at` (window pixels) and chooses the enabled item named `name`.
+    void ChooseFromMenuAt(const char* name, QPoint at) {
+        bool found = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            QAction* action = menu->findChild<QAction*>(QString::fromLatin1(name));
+            menu->close();
+            found = action != nullptr && action->isEnabled();
+            if (found) action->trigger();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, m_dlg->mapToGlobal(at));
+        QApplication::sendEvent(m_dlg.get(), &event);
+        EXPECT_TRUE(found) << name;
+    }
     void Click(int nID) { QTest::mouseClick(Item(nID), Qt::LeftButton); }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : m_dlg.get();

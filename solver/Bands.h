@@ -32,8 +32,11 @@ struct Tables {
     // of a band counts the places in each of its columns at once.
     std::uint8_t ones[512];
     std::uint64_t spread[512];
+    // A row's places (9 bits) when there is exactly one, else none.
+    std::uint16_t single[512];
 
-    constexpr Tables() : peers(), unitCells(), boxesOf(), matched(), segmentCells(), ones(), spread() {
+    constexpr Tables()
+        : peers(), unitCells(), boxesOf(), matched(), segmentCells(), ones(), spread(), single() {
         for (int c = 0; c < 81; ++c) {
             const int y = c / 9, x = c % 9;
             const std::uint32_t bit = 1u << ((y % 3) * 9 + x);
@@ -60,6 +63,7 @@ struct Tables {
                     if (s & (1 << (3 * line + box))) segmentCells[s] |= 7u << (9 * line + 3 * box);
             for (int x = 0; x < 9; ++x)
                 if (s & (1 << x)) ++ones[s], spread[s] |= std::uint64_t{1} << (4 * x);
+            if (ones[s] == 1) single[s] = static_cast<std::uint16_t>(s);
         }
     }
 };
@@ -69,6 +73,9 @@ inline constexpr Tables kTables;
 struct Board {
     std::uint32_t cand[9][3];  // each digit's places, band by band; a placed cell keeps its digit's bit
     std::uint32_t placed[3];
+    // What changed since the pruning last looked: bit 9 * band + digit, and bit digit for its stacks.
+    std::uint32_t dirtyBands;
+    std::uint16_t dirtyStacks;
 };
 
 // The open cells of band b that have exactly two candidates left, as bits of the band.

@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "solver/Bands.h"
-#include "solver/Bits.h"
 
 namespace solver::bands {
 
@@ -15,19 +14,104 @@ inline bool AllPlaced(const Board& s) {
     return (s.placed[0] & s.placed[1] & s.placed[2]) == kBand;
 }
 
+// Takes the cells of mask from digit d's places in band b, noting the change when there was one.
+inline void Strike(Board& s, int d, int b, std::uint32_t mask) {
+    const std::uint32_t before = s.cand[d][b], after = before & ~mask;
+    s.cand[d][b] = after;
+    const std::uint32_t changed = after != before;
+    s.dirtyBands |= changed << (9 * b + d);
+    s.dirtyStacks |= static_cast<std::uint16_t>(changed << d);
+}
+
+// The cell (bit i of band b) holds digit d: the other digits leave it, and d leaves the cell's peers in the
+// bands of mask (bit k for band k).
+inline void Settle(Board& s, int b, int i, int d, unsigned bands) {
+    const std::uint32_t bit = 1u << i;
+    std::uint32_t hits = 0;
+    for (int e = 0; e < 9; ++e) {
+        const std::uint32_t w = s.cand[e][b];
+        hits |= ((w >> i) & 1) << e;
+        s.cand[e][b] = w & ~bit;
+    }
+    s.cand[d][b] |= bit;
+    hits &= ~(1u << d);
+    s.dirtyBands |= hits << (9 * b);
+    s.dirtyStacks |= static_cast<std::uint16_t>(hits);
+    const int c = b * 27 + i;
+    for (int k = 0; k < 3; ++k)
+        if (bands & (1u << k)) Strike(s, d, k, kTables.peers[c][k]);
+    s.placed[b] |= bit;
+}
+
 // Places digit d (0..8) in cell c; false when the cell cannot take it.
 inline bool Place(Board& s, int c, int d) {
-    const int b = c / 27;
-    const std::uint32_t bit = 1u << (c % 27);
-    if (!(s.cand[d][b] & bit)) return false;
-    for (auto& digit : s.cand) digit[b] &= ~bit;
-    for (int k = 0; k < 3; ++k) s.cand[d][k] &= ~kTables.peers[c][k];
-    s.cand[d][b] |= bit;
-    s.placed[b] |= bit;
+    const int b = c / 27, i = c % 27;
+    if (!(s.cand[d][b] & (1u << i))) return false;
+    Settle(s, b, i, d, 7);
     return true;
 }
 
-// Cells with one candidate left; false when a cell has none or two singles collide.
+// Digit d in band b sits once in every row and every box of it: places in a segment (where a row meets a
+// box) that no such arrangement uses go, which takes in pointing, box-line reduction and a box with one
+// place, and a row left with one place is placed. The cells placed here need only their columns in the
+// other bands struck: the arrangement has already struck their row and their box. False when no
+// arrangement fits.
+inline bool SettleBand(Board& s, int d, int b) {
+    const auto& t = kTables;
+    s.dirtyBands &= ~(1u << (9 * b + d));
+    const std::uint32_t before = s.cand[d][b];
+    const std::uint32_t seg =
+        t.boxesOf[before & kRow] | t.boxesOf[(before >> 9) & kRow] << 3 | t.boxesOf[before >> 18] << 6;
+    const std::uint32_t m = t.matched[seg];
+    if (m == 0) return false;
+    const std::uint32_t w = before & t.segmentCells[m];
+    if (w != before) {
+        s.cand[d][b] = w;
+        s.dirtyStacks |= static_cast<std::uint16_t>(1u << d);
+    }
+    const std::uint32_t single =
+        (t.single[w & kRow] | t.single[(w >> 9) & kRow] << 9 | t.single[w >> 18] << 18) & ~s.placed[b];
+    for (std::uint32_t bits = single; bits; bits &= bits - 1)
+        Settle(s, b, std::countr_zero(bits), d, 7 & ~(1u << b));
+    return true;
+}
+
+// Digit d sits once in every column and every box of a stack: the same as SettleBand turned, for the
+// segments where a column meets a box. A column left with one place is placed. False when no arrangement
+// fits.
+inline bool SettleStacks(Board& s, int d) {
+    const auto& t = kTables;
+    const auto& w = s.cand[d];
+    std::uint32_t fold[3];
+    for (int b = 0; b < 3; ++b) fold[b] = (w[b] | w[b] >> 9 | w[b] >> 18) & kRow;
+    for (int stack = 0; stack < 3; ++stack) {
+        const int shift = 3 * stack;
+        const std::uint32_t seg =
+            ((fold[0] >> shift) & 7) | ((fold[1] >> shift) & 7) << 3 | ((fold[2] >> shift) & 7) << 6;
+        const std::uint32_t m = t.matched[seg];
+        if (m == 0) return false;
+        if (m == seg) continue;
+        for (int b = 0; b < 3; ++b) {
+            const std::uint32_t gone = (((seg ^ m) >> (3 * b)) & 7) << shift;
+            if (gone) Strike(s, d, b, Columns(gone)), fold[b] &= ~gone;
+        }
+    }
+    // Per column: a place in any band (once), in two (twice), counting the rows of each band as well.
+    std::uint32_t once = 0, twice = 0;
+    for (int b = 0; b < 3; ++b)
+        for (int row = 0; row < 3; ++row) {
+            const std::uint32_t r = (w[b] >> (9 * row)) & kRow;
+            twice |= once & r;
+            once |= r;
+        }
+    const std::uint32_t lone = Columns(once & ~twice);
+    for (int b = 0; b < 3; ++b)
+        for (std::uint32_t bits = w[b] & lone & ~s.placed[b]; bits; bits &= bits - 1)
+            Settle(s, b, std::countr_zero(bits), d, 7);
+    return true;
+}
+
+// Cells with one candidate left are placed; -1 when a cell has none, 1 when something was placed.
 inline int NakedSingles(Board& s) {
     int result = 0;
     for (int b = 0; b < 3; ++b) {
@@ -37,81 +121,15 @@ inline int NakedSingles(Board& s) {
             once |= digit[b];
         }
         if (once != kBand) return -1;
-        for (std::uint32_t singles = once & ~twice & ~s.placed[b]; singles; singles &= singles - 1) {
-            const int i = std::countr_zero(singles);
-            int d = 0;
-            while (d < 9 && !(s.cand[d][b] & (1u << i))) ++d;
-            // An earlier single of this pass may have taken the cell's last candidate.
-            if (d == 9 || !Place(s, b * 27 + i, d)) return -1;
-            result = 1;
-        }
-    }
-    return result;
-}
-
-// Places of digit d that are the only one left in a row, column or box; -1 when a unit has none.
-inline int HiddenSingles(Board& s, int d) {
-    std::uint32_t hidden[3], colOnce = 0, colTwice = 0;
-    for (int b = 0; b < 3; ++b) {
-        const std::uint32_t w = s.cand[d][b];
-        const std::uint32_t r0 = w & kRow, r1 = (w >> 9) & kRow, r2 = w >> 18;
-        if (r0 == 0 || r1 == 0 || r2 == 0) return -1;
-        std::uint32_t h = 0;
-        if (SingleBit(static_cast<std::uint16_t>(r0))) h |= r0;
-        if (SingleBit(static_cast<std::uint16_t>(r1))) h |= r1 << 9;
-        if (SingleBit(static_cast<std::uint16_t>(r2))) h |= r2 << 18;
-        // Per column of the band: a place in any row (o), in two rows (t).
-        const std::uint32_t o = r0 | r1 | r2, t = (r0 & r1) | (r2 & (r0 | r1));
-        colTwice |= t | (colOnce & o);
-        colOnce |= o;
-        const std::uint32_t o1 = o >> 1, o2 = o >> 2;
-        const std::uint32_t boxOnce = (o | o1 | o2) & kBoxLeft;
-        const std::uint32_t boxTwice = (t | t >> 1 | t >> 2 | (o & o1) | (o & o2) | (o1 & o2)) & kBoxLeft;
-        if (boxOnce != kBoxLeft) return -1;
-        std::uint32_t single = boxOnce & ~boxTwice;
-        single |= single << 1 | single << 2;
-        hidden[b] = h | (w & Columns(single));
-    }
-    if (colOnce != kRow) return -1;
-    const std::uint32_t colSingle = Columns(colOnce & ~colTwice);
-    int result = 0;
-    for (int b = 0; b < 3; ++b)
-        for (std::uint32_t h = (hidden[b] | (s.cand[d][b] & colSingle)) & ~s.placed[b]; h; h &= h - 1) {
-            if (!Place(s, b * 27 + std::countr_zero(h), d)) return -1;
-            result = 1;
-        }
-    return result;
-}
-
-// Each digit sits once in every row and box of a band, and once in every column and box of a stack:
-// places in a segment (where a line meets a box) that no such arrangement uses go. This takes in
-// pointing and box-line reduction. 1 when it struck something, 0 when not, -1 when no arrangement fits.
-inline int Matching(Board& s) {
-    const auto& t = kTables;
-    int result = 0;
-    for (int d = 0; d < 9; ++d) {
-        auto& w = s.cand[d];
-        bool struck = false;
-        std::uint32_t fold[3];
-        for (int b = 0; b < 3; ++b) {
-            const std::uint32_t seg =
-                t.boxesOf[w[b] & kRow] | t.boxesOf[(w[b] >> 9) & kRow] << 3 | t.boxesOf[w[b] >> 18] << 6;
-            const std::uint32_t m = t.matched[seg];
-            if (m == 0) return -1;
-            if (m != seg) w[b] &= t.segmentCells[m], struck = true;
-            fold[b] = (w[b] | w[b] >> 9 | w[b] >> 18) & kRow;
-        }
-        for (int stack = 0; stack < 3; ++stack) {
-            const int shift = 3 * stack;
-            const std::uint32_t seg =
-                ((fold[0] >> shift) & 7) | ((fold[1] >> shift) & 7) << 3 | ((fold[2] >> shift) & 7) << 6;
-            const std::uint32_t m = t.matched[seg];
-            if (m == 0) return -1;
-            if (m == seg) continue;
-            for (int b = 0; b < 3; ++b) w[b] &= ~Columns((((seg ^ m) >> (3 * b)) & 7) << shift);
-            struck = true;
-        }
-        result |= struck;
+        const std::uint32_t singles = once & ~twice & ~s.placed[b];
+        if (singles == 0) continue;
+        // An earlier single of this pass may have taken a cell's last candidate: the next pass finds it.
+        for (int d = 0; d < 9; ++d)
+            for (std::uint32_t bits = singles & s.cand[d][b]; bits; bits &= bits - 1) {
+                const int i = std::countr_zero(bits);
+                if (s.cand[d][b] & (1u << i)) Settle(s, b, i, d, 7);
+            }
+        result = 1;
     }
     return result;
 }
@@ -146,7 +164,7 @@ inline int Matching(Board& s) {
                 const std::uint32_t cells = (span >> band) & unit[band];
                 for (int e = 0; e < 9; ++e)
                     if (!(inside & (1u << e)) && (s.cand[e][band] & cells)) {
-                        s.cand[e][band] &= ~cells;
+                        Strike(s, e, band, cells);
                         keys[e] &= ~(cells << band);
                         result = 1;
                     }
@@ -156,22 +174,27 @@ inline int Matching(Board& s) {
     return result;
 }
 
-// Singles, matching and (with bSubsets) subsets until none finds more; false on a contradiction.
+// Each band of each digit whose places changed settled, then the stacks of each digit whose places changed,
+// then naked singles, and (with bSubsets) subsets, each only once the steps before it find nothing more:
+// until none does. False on a contradiction.
 inline bool Propagate(Board& s, bool bSubsets) {
     for (;;) {
-        if (AllPlaced(s)) return true;
-        int found = 0;
-        for (int d = 0; d < 9; ++d) {
-            const int r = HiddenSingles(s, d);
-            if (r < 0) return false;
-            found |= r;
+        while (s.dirtyBands) {
+            const int k = std::countr_zero(s.dirtyBands);
+            if (!SettleBand(s, k % 9, k / 9)) return false;
         }
+        if (s.dirtyStacks) {
+            for (int d = 0; d < 9; ++d)
+                if (s.dirtyStacks & (1u << d)) {
+                    s.dirtyStacks = static_cast<std::uint16_t>(s.dirtyStacks & ~(1u << d));
+                    if (!SettleStacks(s, d)) return false;
+                }
+            if (s.dirtyBands | s.dirtyStacks) continue;
+        }
+        if (AllPlaced(s)) return true;
         const int naked = NakedSingles(s);
         if (naked < 0) return false;
-        if (found | naked) continue;
-        const int matched = Matching(s);
-        if (matched < 0) return false;
-        if (matched > 0) continue;
+        if (naked > 0) continue;
         if (!bSubsets) return true;
         const int subsets = Subsets(s);
         if (subsets < 0) return false;

@@ -1,11 +1,12 @@
 // A depth-first search over each digit's places as three 27-bit bands. A placement is a few masks: the cell
-// leaves the other digits, the digit leaves the cell's peers. Between branches the search places naked and
-// hidden singles, narrows each digit to the places where it can still sit once in every line and box of each
-// band and each stack, and on long counts tests Hall's condition for small sets of digits in each unit. It
-// branches on a cell with two candidates (the one in the fullest units), else on a digit with two places in
-// a row, else on the cell with the fewest candidates; a count that runs long starts again choosing among all
-// cells with two candidates and all digits with two places in a unit, and again with a budget twice as large
-// each time it runs out, ties broken by a different draw on each pass.
+// leaves the other digits, the digit leaves the cell's peers. Between branches the search narrows each digit
+// to the places where it can still sit once in every line and box of each band and each stack, and places
+// the lines left with one place and the cells left with one candidate, looking again only at the bands and
+// stacks whose places changed; on long counts it also tests Hall's condition for small sets of digits in each
+// unit. It branches on a cell with two candidates (the one in the fullest units), else on a digit with two
+// places in a row, else on the cell with the fewest candidates; a count that runs long starts again choosing
+// among all cells with two candidates and all digits with two places in a unit, and again with a budget twice
+// as large each time it runs out, ties broken by a different draw on each pass.
 #include "solver/Solver.h"
 
 #include <bit>
@@ -97,6 +98,8 @@ public:
         for (auto& digit : s.cand)
             for (auto& band : digit) band = kBand;
         s.placed[0] = s.placed[1] = s.placed[2] = 0;
+        s.dirtyBands = (1u << 27) - 1;
+        s.dirtyStacks = 0x1FF;
         for (int c = 0; c < 81; ++c)
             if (puzzle[c] != 0 && !Place(s, c, puzzle[c] - 1)) return false;
         return true;
@@ -107,7 +110,7 @@ public:
         const int b = nCell / 27;
         const std::uint32_t bit = 1u << (nCell % 27);
         if (s.placed[b] & bit) return !(s.cand[nDigit - 1][b] & bit);
-        s.cand[nDigit - 1][b] &= ~bit;
+        bands::Strike(s, nDigit - 1, b, bit);
         return true;
     }
 
@@ -156,12 +159,24 @@ private:
         if (m_bPairs && BranchOnPair(s)) return;
         // A cell with two candidates: among them, the one whose units hold the most placed cells, where the
         // board is tightest and a wrong guess soonest fails.
-        int placedIn[27] = {};
-        for (int b = 0; b < 3; ++b)
-            for (std::uint32_t bits = s.placed[b]; bits; bits &= bits - 1) {
-                const int c = b * 27 + std::countr_zero(bits), y = c / 9, x = c % 9;
-                ++placedIn[y], ++placedIn[9 + x], ++placedIn[18 + (y / 3) * 3 + x / 3];
+        const auto& t = kTables;
+        int placedIn[27];
+        std::uint64_t columns = 0;
+        for (int b = 0; b < 3; ++b) {
+            std::uint64_t band = 0;
+            for (int row = 0; row < 3; ++row) {
+                const std::uint32_t bits = (s.placed[b] >> (9 * row)) & kRow;
+                placedIn[3 * b + row] = t.ones[bits];
+                band += t.spread[bits];
             }
+            columns += band;
+            for (int x = 0; x < 3; ++x) {
+                const std::uint64_t three = band >> (12 * x);
+                placedIn[18 + 3 * b + x] =
+                    static_cast<int>((three & 15) + (three >> 4 & 15) + (three >> 8 & 15));
+            }
+        }
+        for (int x = 0; x < 9; ++x) placedIn[9 + x] = static_cast<int>(columns >> (4 * x) & 15);
         int best = -1, bestScore = -1;
         for (int b = 0; b < 3; ++b) {
             for (std::uint32_t two = TwoCandidateCells(s, b); two; two &= two - 1) {
@@ -185,16 +200,23 @@ private:
                         Try(s, b * 27 + row * 9 + std::countr_zero(bits), d);
                     return;
                 }
-        // The open cell with the fewest candidates.
-        int bestCount = 10;
-        for (int c = 0; c < 81; ++c) {
-            const int b = c / 27;
-            const std::uint32_t bit = 1u << (c % 27);
-            if (s.placed[b] & bit) continue;
-            int n = 0;
-            for (const auto& digit : s.cand) n += (digit[b] & bit) != 0;
-            if (n < bestCount) best = c, bestCount = n;
+        // The open cell with the fewest candidates, the first of them: each cell's count as four bit planes.
+        std::uint32_t planes[3][4];
+        for (int b = 0; b < 3; ++b) {
+            std::uint32_t c0 = 0, c1 = 0, c2 = 0, c3 = 0;
+            for (const auto& digit : s.cand) {
+                const std::uint32_t x = digit[b], k0 = c0 & x, k1 = c1 & k0, k2 = c2 & k1;
+                c0 ^= x, c1 ^= k0, c2 ^= k1, c3 |= k2;
+            }
+            planes[b][0] = c0, planes[b][1] = c1, planes[b][2] = c2, planes[b][3] = c3;
         }
+        for (unsigned n = 3; n <= 9 && best < 0; ++n)
+            for (int b = 0; b < 3 && best < 0; ++b) {
+                std::uint32_t cells = kBand & ~s.placed[b];
+                for (int plane = 0; plane < 4; ++plane)
+                    cells &= (n >> plane) & 1 ? planes[b][plane] : ~planes[b][plane];
+                if (cells) best = b * 27 + std::countr_zero(cells);
+            }
         for (int d = 0; d < 9 && Going(); ++d)
             if (s.cand[d][best / 27] & (1u << (best % 27))) Try(s, best, d);
     }

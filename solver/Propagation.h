@@ -134,43 +134,76 @@ inline int NakedSingles(Board& s) {
     return result;
 }
 
-// Hall's condition in each unit for the sets of places of a digit with two or three left: k digits with
-// places only among the same k cells leave those cells no other digit, and more than k are a
-// contradiction. Larger sets cost more to find than they save. 1 when it struck something, 0 when not, -1
-// on a contradiction. Kept out of line: inlined into Propagate and so into the search's recursion, it costs
-// the famous hard set a fifth more instructions, and its 99th percentile a fifth more time.
+// Hall's condition in one unit, given each digit's places there as keys (bits of any layout): k digits (two
+// or three) whose places all lie among the k places of one of them leave those places no other digit, and
+// more than k are a contradiction. Only the digits with two or three places are weighed: at the fixed point
+// where the test runs no digit has one open place, and one struck to a single place by an earlier unit is
+// found by the pruning after. strike(e, places) takes places from digit e. 1 when it struck something, 0
+// when not, -1 on a contradiction.
+template <class StrikeIn>
+inline int Hall(std::uint32_t (&keys)[9], StrikeIn strike) {
+    std::uint32_t few = 0;
+    for (int d = 0; d < 9; ++d) {
+        const std::uint32_t key = keys[d], rest = key & (key - 1), more = rest & (rest - 1);
+        few |= static_cast<std::uint32_t>(rest != 0 && (more & (more - 1)) == 0) << d;
+    }
+    if ((few & (few - 1)) == 0) return 0;
+    int result = 0;
+    for (std::uint32_t ds = few; ds; ds &= ds - 1) {
+        const std::uint32_t span = keys[std::countr_zero(ds)], rest = span & (span - 1),
+                            more = rest & (rest - 1);
+        if (rest == 0 || (more & (more - 1))) continue;  // struck to one place by this unit
+        const int k = more ? 3 : 2;
+        int n = 0;
+        std::uint32_t inside = 0;
+        for (std::uint32_t es = few; es; es &= es - 1) {
+            const int e = std::countr_zero(es);
+            if ((keys[e] & ~span) == 0) ++n, inside |= 1u << e;
+        }
+        if (n > k) return -1;
+        if (n < k) continue;
+        for (int e = 0; e < 9; ++e)
+            if (!(inside & (1u << e)) && (keys[e] & span)) {
+                strike(e, span);
+                keys[e] &= ~span;
+                result = 1;
+            }
+    }
+    return result;
+}
+
+// Hall's condition (above) in each row, column and box. Larger sets cost more to find than they save. Kept
+// out of line: inlined into Propagate and so into the search's recursion, it costs the famous hard set a
+// fifth more instructions, and its 99th percentile a fifth more time.
 [[gnu::noinline]] inline int Subsets(Board& s) {
     int result = 0;
-    for (const auto& unit : kTables.unitCells) {
-        // Each digit's places in one word: a column's three bands shifted apart, a row's or box's band
-        // alone.
-        std::uint32_t keys[9];
-        for (int d = 0; d < 9; ++d)
-            keys[d] =
-                (s.cand[d][0] & unit[0]) | (s.cand[d][1] & unit[1]) << 1 | (s.cand[d][2] & unit[2]) << 2;
-        for (int d = 0; d < 9; ++d) {
-            const std::uint32_t span = keys[d], rest = span & (span - 1);
-            if (rest == 0) continue;  // placed in the unit
-            const std::uint32_t more = rest & (rest - 1);
-            if (more & (more - 1)) continue;  // four places or more
-            const int k = more ? 3 : 2;
-            int n = 0;
-            std::uint32_t inside = 0;
-            for (int e = 0; e < 9; ++e)
-                if ((keys[e] & ~span) == 0) ++n, inside |= 1u << e;
-            if (n > k) return -1;
-            if (n < k) continue;
-            for (int band = 0; band < 3; ++band) {
-                const std::uint32_t cells = (span >> band) & unit[band];
-                for (int e = 0; e < 9; ++e)
-                    if (!(inside & (1u << e)) && (s.cand[e][band] & cells)) {
-                        Strike(s, e, band, cells);
-                        keys[e] &= ~(cells << band);
-                        result = 1;
-                    }
-            }
+    std::uint32_t keys[9];
+    for (int b = 0; b < 3; ++b)
+        for (int row = 0; row < 3; ++row) {
+            const int shift = 9 * row;
+            for (int d = 0; d < 9; ++d) keys[d] = (s.cand[d][b] >> shift) & kRow;
+            const int r = Hall(keys, [&](int e, std::uint32_t places) { Strike(s, e, b, places << shift); });
+            if (r < 0) return -1;
+            result |= r;
         }
+    for (int x = 0; x < 9; ++x) {
+        const std::uint32_t column = Columns(1u << x);
+        for (int d = 0; d < 9; ++d)
+            keys[d] = (s.cand[d][0] & column) | (s.cand[d][1] & column) << 1 | (s.cand[d][2] & column) << 2;
+        const int r = Hall(keys, [&](int e, std::uint32_t places) {
+            for (int b = 0; b < 3; ++b) Strike(s, e, b, (places >> b) & column);
+        });
+        if (r < 0) return -1;
+        result |= r;
     }
+    for (int b = 0; b < 3; ++b)
+        for (int x = 0; x < 3; ++x) {
+            const std::uint32_t box = Columns(7u << (3 * x));
+            for (int d = 0; d < 9; ++d) keys[d] = s.cand[d][b] & box;
+            const int r = Hall(keys, [&](int e, std::uint32_t places) { Strike(s, e, b, places); });
+            if (r < 0) return -1;
+            result |= r;
+        }
     return result;
 }
 

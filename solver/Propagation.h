@@ -23,32 +23,44 @@ inline void Strike(Board& s, int d, int b, std::uint32_t mask) {
     s.dirtyStacks |= static_cast<std::uint16_t>(changed << d);
 }
 
-// The cell (bit i of band b) holds digit d: the other digits leave it, and d leaves the cell's peers in the
-// bands of mask (bit k for band k).
-inline void Settle(Board& s, int b, int i, int d, unsigned bands) {
-    const std::uint32_t bit = 1u << i;
+// Digit d's places among cells (of band b) become its only candidates there: every other digit leaves
+// them. The cells are placed.
+inline void Keep(Board& s, int b, int d, std::uint32_t cells) {
     std::uint32_t hits = 0;
     for (int e = 0; e < 9; ++e) {
         const std::uint32_t w = s.cand[e][b];
-        hits |= ((w >> i) & 1) << e;
-        s.cand[e][b] = w & ~bit;
+        hits |= static_cast<std::uint32_t>((w & cells) != 0) << e;
+        s.cand[e][b] = w & ~cells;
     }
-    s.cand[d][b] |= bit;
+    s.cand[d][b] |= cells;
     hits &= ~(1u << d);
     s.dirtyBands |= hits << (9 * b);
     s.dirtyStacks |= static_cast<std::uint16_t>(hits);
-    const int c = b * 27 + i;
+    s.placed[b] |= cells;
+}
+
+// Digit d leaves the columns of cells (of band b) in the other two bands.
+inline void StrikeColumns(Board& s, int b, int d, std::uint32_t cells) {
+    const std::uint32_t columns = Columns((cells | cells >> 9 | cells >> 18) & kRow);
     for (int k = 0; k < 3; ++k)
-        if (bands & (1u << k)) Strike(s, d, k, kTables.peers[c][k]);
-    s.placed[b] |= bit;
+        if (k != b) Strike(s, d, k, columns);
+}
+
+// Digit d leaves the rows and boxes of cells (of band b); false when two of the cells see each other.
+inline bool StrikeRowsAndBoxes(Board& s, int b, int d, std::uint32_t cells) {
+    for (std::uint32_t bits = cells; bits; bits &= bits - 1)
+        Strike(s, d, b, kTables.peers[b * 27 + std::countr_zero(bits)][b]);
+    return (s.cand[d][b] & cells) == cells;
 }
 
 // Places digit d (0..8) in cell c; false when the cell cannot take it.
 inline bool Place(Board& s, int c, int d) {
-    const int b = c / 27, i = c % 27;
-    if (!(s.cand[d][b] & (1u << i))) return false;
-    Settle(s, b, i, d, 7);
-    return true;
+    const int b = c / 27;
+    const std::uint32_t bit = 1u << (c % 27);
+    if (!(s.cand[d][b] & bit)) return false;
+    Keep(s, b, d, bit);
+    StrikeColumns(s, b, d, bit);
+    return StrikeRowsAndBoxes(s, b, d, bit);
 }
 
 // Digit d in band b sits once in every row and every box of it: places in a segment (where a row meets a
@@ -71,8 +83,7 @@ inline bool SettleBand(Board& s, int d, int b) {
     }
     const std::uint32_t single =
         (t.single[w & kRow] | t.single[(w >> 9) & kRow] << 9 | t.single[w >> 18] << 18) & ~s.placed[b];
-    for (std::uint32_t bits = single; bits; bits &= bits - 1)
-        Settle(s, b, std::countr_zero(bits), d, 7 & ~(1u << b));
+    if (single) Keep(s, b, d, single), StrikeColumns(s, b, d, single);
     return true;
 }
 
@@ -104,10 +115,13 @@ inline bool SettleStacks(Board& s, int d) {
             twice |= once & r;
             once |= r;
         }
+    // A column's only place has no other place of d in its column to strike.
     const std::uint32_t lone = Columns(once & ~twice);
     for (int b = 0; b < 3; ++b)
-        for (std::uint32_t bits = w[b] & lone & ~s.placed[b]; bits; bits &= bits - 1)
-            Settle(s, b, std::countr_zero(bits), d, 7);
+        if (const std::uint32_t cells = w[b] & lone & ~s.placed[b]) {
+            Keep(s, b, d, cells);
+            if (!StrikeRowsAndBoxes(s, b, d, cells)) return false;
+        }
     return true;
 }
 
@@ -123,11 +137,13 @@ inline int NakedSingles(Board& s) {
         if (once != kBand) return -1;
         const std::uint32_t singles = once & ~twice & ~s.placed[b];
         if (singles == 0) continue;
-        // An earlier single of this pass may have taken a cell's last candidate: the next pass finds it.
+        // A cell's only candidate has no other digit to take from the cell. An earlier single of this pass
+        // may have taken a cell's last candidate: the next pass finds it.
         for (int d = 0; d < 9; ++d)
-            for (std::uint32_t bits = singles & s.cand[d][b]; bits; bits &= bits - 1) {
-                const int i = std::countr_zero(bits);
-                if (s.cand[d][b] & (1u << i)) Settle(s, b, i, d, 7);
+            if (const std::uint32_t cells = singles & s.cand[d][b]) {
+                s.placed[b] |= cells;
+                StrikeColumns(s, b, d, cells);
+                if (!StrikeRowsAndBoxes(s, b, d, cells)) return -1;
             }
         result = 1;
     }

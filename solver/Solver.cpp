@@ -93,15 +93,28 @@ public:
           m_nNodes(nSpent),
           m_nPassEnd(nBudget < 0 ? -1 : nSpent + nBudget) {}
 
-    // The start state from the givens; false when they contradict each other.
+    // The start state from the givens, all of them placed at once; false when they contradict each other.
     bool Init(Board& s, const Grid& puzzle) {
-        for (auto& digit : s.cand)
-            for (auto& band : digit) band = kBand;
-        s.placed[0] = s.placed[1] = s.placed[2] = 0;
+        std::uint32_t given[9][3] = {};
+        for (int c = 0; c < 81; ++c)
+            if (puzzle[c] != 0) given[puzzle[c] - 1][c / 27] |= 1u << (c % 27);
+        for (int b = 0; b < 3; ++b) {
+            std::uint32_t all = 0;
+            for (const auto& digit : given) all |= digit[b];
+            for (int d = 0; d < 9; ++d) s.cand[d][b] = (kBand & ~all) | given[d][b];
+            s.placed[b] = all;
+        }
+        for (int d = 0; d < 9; ++d)
+            for (int b = 0; b < 3; ++b)
+                for (std::uint32_t bits = given[d][b]; bits; bits &= bits - 1) {
+                    const auto& peers = kTables.peers[b * 27 + std::countr_zero(bits)];
+                    for (int k = 0; k < 3; ++k) s.cand[d][k] &= ~peers[k];
+                }
+        for (int d = 0; d < 9; ++d)
+            for (int b = 0; b < 3; ++b)
+                if ((s.cand[d][b] & given[d][b]) != given[d][b]) return false;
         s.dirtyBands = (1u << 27) - 1;
         s.dirtyStacks = 0x1FF;
-        for (int c = 0; c < 81; ++c)
-            if (puzzle[c] != 0 && !Place(s, c, puzzle[c] - 1)) return false;
         return true;
     }
 

@@ -34,9 +34,28 @@ struct Tables {
     std::uint64_t spread[512];
     // A row's places (9 bits) when there is exactly one, else none.
     std::uint16_t single[512];
+    // The arrangements that fit among the segments with a place (bit k for the k-th of the six orders of
+    // boxes over lines), the segments each order uses, and the segments every arrangement that fits uses
+    // (none when none fits).
+    std::uint8_t orders[512];
+    std::uint16_t orderSegments[6];
+    std::uint16_t forced[512];
+    // The other segments in a segment's line and in its box.
+    std::uint16_t rivals[9];
 
     constexpr Tables()
-        : peers(), unitCells(), boxesOf(), matched(), segmentCells(), ones(), spread(), single() {
+        : peers(),
+          unitCells(),
+          boxesOf(),
+          matched(),
+          segmentCells(),
+          ones(),
+          spread(),
+          single(),
+          orders(),
+          orderSegments(),
+          forced(),
+          rivals() {
         for (int c = 0; c < 81; ++c) {
             const int y = c / 9, x = c % 9;
             const std::uint32_t bit = 1u << ((y % 3) * 9 + x);
@@ -50,13 +69,19 @@ struct Tables {
             }
         }
         constexpr int kOrders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+        for (int q = 0; q < 9; ++q)
+            rivals[q] = static_cast<std::uint16_t>(((7u << (3 * (q / 3))) | (0x49u << (q % 3))) & ~(1u << q));
         for (int s = 0; s < 512; ++s) {
             for (int box = 0; box < 3; ++box)
                 if (s & (7 << (3 * box))) boxesOf[s] = static_cast<std::uint8_t>(boxesOf[s] | 1 << box);
-            for (const auto& order : kOrders) {
+            for (int k = 0; k < 6; ++k) {
                 int used = 0;
-                for (int line = 0; line < 3; ++line) used |= 1 << (3 * line + order[line]);
-                if ((s & used) == used) matched[s] = static_cast<std::uint16_t>(matched[s] | used);
+                for (int line = 0; line < 3; ++line) used |= 1 << (3 * line + kOrders[k][line]);
+                orderSegments[k] = static_cast<std::uint16_t>(used);
+                if ((s & used) != used) continue;
+                matched[s] = static_cast<std::uint16_t>(matched[s] | used);
+                forced[s] = static_cast<std::uint16_t>(orders[s] ? forced[s] & used : used);
+                orders[s] = static_cast<std::uint8_t>(orders[s] | 1 << k);
             }
             for (int line = 0; line < 3; ++line)
                 for (int box = 0; box < 3; ++box)
@@ -77,6 +102,23 @@ struct Board {
     std::uint32_t dirtyBands;
     std::uint16_t dirtyStacks;
 };
+
+// A digit's places in a band (27 bits) as the segments of its rows over its boxes.
+inline std::uint32_t BandSegments(std::uint32_t w) {
+    const auto& t = kTables;
+    return t.boxesOf[w & kRow] | t.boxesOf[(w >> 9) & kRow] << 3 | t.boxesOf[w >> 18] << 6;
+}
+
+// The columns (9 bits) that a digit's places in a band (27 bits) fall in.
+constexpr std::uint32_t Fold(std::uint32_t w) {
+    return (w | w >> 9 | w >> 18) & kRow;
+}
+
+// A digit's places in the stack of columns shift..shift + 2 as the segments of its columns over its boxes
+// (bit 3 * band + column), from the columns it has a place in in each band.
+constexpr std::uint32_t StackSegments(const std::uint32_t (&fold)[3], int shift) {
+    return ((fold[0] >> shift) & 7) | ((fold[1] >> shift) & 7) << 3 | ((fold[2] >> shift) & 7) << 6;
+}
 
 // The open cells of band b that have exactly two candidates left, as bits of the band.
 inline std::uint32_t TwoCandidateCells(const Board& s, int b) {

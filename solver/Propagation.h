@@ -41,7 +41,7 @@ inline void Keep(Board& s, int b, int d, std::uint32_t cells) {
 
 // Digit d leaves the columns of cells (of band b) in the other two bands.
 inline void StrikeColumns(Board& s, int b, int d, std::uint32_t cells) {
-    const std::uint32_t columns = Columns((cells | cells >> 9 | cells >> 18) & kRow);
+    const std::uint32_t columns = Columns(Fold(cells));
     for (int k = 0; k < 3; ++k)
         if (k != b) Strike(s, d, k, columns);
 }
@@ -72,8 +72,7 @@ inline bool SettleBand(Board& s, int d, int b) {
     const auto& t = kTables;
     s.dirtyBands &= ~(1u << (9 * b + d));
     const std::uint32_t before = s.cand[d][b];
-    const std::uint32_t seg =
-        t.boxesOf[before & kRow] | t.boxesOf[(before >> 9) & kRow] << 3 | t.boxesOf[before >> 18] << 6;
+    const std::uint32_t seg = BandSegments(before);
     const std::uint32_t m = t.matched[seg];
     if (m == 0) return false;
     const std::uint32_t w = before & t.segmentCells[m];
@@ -93,12 +92,10 @@ inline bool SettleBand(Board& s, int d, int b) {
 inline bool SettleStacks(Board& s, int d) {
     const auto& t = kTables;
     const auto& w = s.cand[d];
-    std::uint32_t fold[3];
-    for (int b = 0; b < 3; ++b) fold[b] = (w[b] | w[b] >> 9 | w[b] >> 18) & kRow;
+    std::uint32_t fold[3] = {Fold(w[0]), Fold(w[1]), Fold(w[2])};
     for (int stack = 0; stack < 3; ++stack) {
         const int shift = 3 * stack;
-        const std::uint32_t seg =
-            ((fold[0] >> shift) & 7) | ((fold[1] >> shift) & 7) << 3 | ((fold[2] >> shift) & 7) << 6;
+        const std::uint32_t seg = StackSegments(fold, shift);
         const std::uint32_t m = t.matched[seg];
         if (m == 0) return false;
         if (m == seg) continue;
@@ -223,10 +220,69 @@ inline int Hall(std::uint32_t (&keys)[9], StrikeIn strike) {
     return result;
 }
 
+// Each segment (the three cells where a line meets a box) holds three different digits. A segment where
+// fewer than three digits can sit, or more than three must (every arrangement that fits puts them there),
+// is a contradiction; three that must leave it to them, and three that can must all sit there. seg[d]:
+// digit d's segments with a place; strike(d, segments) takes d's places in those segments. 1 when it struck
+// something, 0 when not, -1 on a contradiction.
+template <class StrikeIn>
+inline int Triads(const std::uint32_t (&seg)[9], StrikeIn strike) {
+    const auto& t = kTables;
+    // How many digits can and must sit in each segment, counted to four as bit planes.
+    std::uint32_t must[9], can1 = 0, can2 = 0, can3 = 0, can4 = 0, must1 = 0, must2 = 0, must3 = 0, must4 = 0;
+    for (int d = 0; d < 9; ++d) {
+        const std::uint32_t x = seg[d], m = must[d] = t.forced[x];
+        can4 |= can3 & x, can3 |= can2 & x, can2 |= can1 & x, can1 |= x;
+        must4 |= must3 & m, must3 |= must2 & m, must2 |= must1 & m, must1 |= m;
+    }
+    if ((can3 & 0x1FF) != 0x1FF || must4) return -1;
+    const std::uint32_t full = must3, locked = can3 & ~can4;
+    if ((full | locked) == 0) return 0;
+    int result = 0;
+    for (int d = 0; d < 9; ++d) {
+        std::uint32_t gone = full & ~must[d];
+        for (std::uint32_t q = seg[d] & locked & ~must[d]; q; q &= q - 1)
+            gone |= t.rivals[std::countr_zero(q)];
+        gone &= seg[d];
+        if (gone) strike(d, gone), result = 1;
+    }
+    return result;
+}
+
+// Triads (above) in the bands (bit b of units) and the stacks (bit 3 + stack). Kept out of line, as Subsets.
+[[gnu::noinline]] inline int Triads(Board& s, unsigned units) {
+    const auto& t = kTables;
+    int result = 0;
+    std::uint32_t seg[9];
+    for (int b = 0; b < 3; ++b) {
+        if (!(units & (1u << b))) continue;
+        for (int d = 0; d < 9; ++d) seg[d] = BandSegments(s.cand[d][b]);
+        const int r = Triads(seg, [&](int d, std::uint32_t gone) { Strike(s, d, b, t.segmentCells[gone]); });
+        if (r < 0) return -1;
+        result |= r;
+    }
+    for (int stack = 0; stack < 3; ++stack) {
+        if (!(units & (8u << stack))) continue;
+        const int shift = 3 * stack;
+        for (int d = 0; d < 9; ++d) {
+            const std::uint32_t fold[3] = {Fold(s.cand[d][0]), Fold(s.cand[d][1]), Fold(s.cand[d][2])};
+            seg[d] = StackSegments(fold, shift);
+        }
+        const int r = Triads(seg, [&](int d, std::uint32_t gone) {
+            for (int b = 0; b < 3; ++b)
+                if (const std::uint32_t columns = (gone >> (3 * b)) & 7)
+                    Strike(s, d, b, Columns(columns << shift));
+        });
+        if (r < 0) return -1;
+        result |= r;
+    }
+    return result;
+}
+
 // Each band of each digit whose places changed settled, then the stacks of each digit whose places changed,
-// then naked singles, and (with bSubsets) subsets, each only once the steps before it find nothing more:
-// until none does. False on a contradiction.
-inline bool Propagate(Board& s, bool bSubsets) {
+// then naked singles, then triads in the bands and stacks of triadUnits (as Triads above), and with bSubsets
+// subsets, each only once the steps before it find nothing more: until none does. False on a contradiction.
+inline bool Propagate(Board& s, bool bSubsets, unsigned triadUnits = 0) {
     for (;;) {
         while (s.dirtyBands) {
             const int k = std::countr_zero(s.dirtyBands);
@@ -244,6 +300,11 @@ inline bool Propagate(Board& s, bool bSubsets) {
         const int naked = NakedSingles(s);
         if (naked < 0) return false;
         if (naked > 0) continue;
+        if (triadUnits) {
+            const int triads = Triads(s, triadUnits);
+            if (triads < 0) return false;
+            if (triads > 0) continue;
+        }
         if (!bSubsets) return true;
         const int subsets = Subsets(s);
         if (subsets < 0) return false;

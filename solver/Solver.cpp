@@ -2,13 +2,13 @@
 // leaves the other digits, the digit leaves the cell's peers. Between branches the search narrows each digit
 // to the places where it can still sit once in every line and box of each band and each stack, and places
 // the lines left with one place and the cells left with one candidate, looking again only at the bands and
-// stacks whose places changed; on long counts it also tests Hall's condition for small sets of digits in each
-// unit. It branches on a cell with two candidates (the one in the fullest units), else on a digit with two
-// places in a row, else on the cell with the fewest candidates; a count that runs long starts again choosing
-// among all cells with two candidates and all digits with two places in a unit, and again with a budget twice
-// as large each time it runs out, ties broken by a different draw on each pass.
+// stacks whose places changed. It branches on a digit's arrangement in a band or a stack (which segment of
+// each line it takes), weighing the triads of that band or stack below the branch; a count that runs long
+// starts again, the arrangements, one cell with two candidates and the best of all pairs taking turns with
+// budgets that grow, and tests Hall's condition for small sets of digits near the root.
 #include "solver/Solver.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -21,25 +21,30 @@ namespace solver {
 
 namespace {
 
-// The subset test costs about as much as the rest of a node. A count that has not ended within this many
-// branches turns it on: the boards that are easy for the search (most puzzles) never pay for it, the boards
-// that would take it thousands of branches without it take dozens with it.
-constexpr long kSubsetsAfter = 32;
+// How the search branches. Each choice has boards where it goes wrong near the root, into a subtree without
+// a solution (or without a second) that the pruning does not see through, thousands of branches deep, where
+// another choice needs a few dozen: the arrangements on some boards without a solution, the quick choice
+// (one cell with two candidates) on sparse boards with two, the choice among all pairs on others again.
+enum class Choice {
+    Arrangements,  // a digit's arrangement in a band or stack, as BranchOnArrangement; else Quick
+    Quick,         // a cell with two candidates in the fullest units, as Branch
+    Pairs,         // among all pairs, as BranchOnPair; else Quick
+};
 
-// The choice among all pairs (BranchOnPair) costs about as much as the rest of a node too, and the quick
-// choice is as good on most puzzles and on the famous hard ones, which take up to about 220 branches with it
-// and a third more with the choice among pairs. A count that has not ended within this many branches starts
-// again with the choice among pairs: its trouble was most likely a bad choice near the root, which switching
-// rules below it would not undo, and that choice brings the boards where the quick one takes thousands of
-// branches to under a hundred.
-constexpr long kPairsAfter = 256;
+// So a count runs in passes, each with a budget of branches that it gives up after. The first pass branches
+// on arrangements, the best choice on nearly every puzzle, within kFirstBudget branches: most puzzles end
+// there. Then the three choices take turns, each with kTurnBudget branches, and twice as many once all three
+// have had theirs: a count spends at most a few times what the best of the choices needs. The choice among
+// pairs breaks its ties by a draw of its own after its first turn.
+constexpr Choice kChoices[] = {Choice::Arrangements, Choice::Quick, Choice::Pairs};
+constexpr long kFirstBudget = 32;
+constexpr long kTurnBudget = 256;
 
-// A sparse board with many solutions can still lead any fixed choice into a subtree without one that the
-// pruning does not see through, tens of thousands of branches deep, while a slightly different choice finds
-// two solutions at once. So each pass after the first has a budget too, twice the one before, and breaks the
-// ties of the choice among pairs by a draw of its own: a count spends at most about twice what its last pass
-// needs, and a board that one choice makes hard is rarely hard for the next.
-constexpr long kPassGrowth = 2;
+// The subset test costs as much as several nodes, and more on a sparse board, where many digits have two or
+// three places in a unit; what it strikes near the root prunes the most. So the passes after the first test
+// subsets at the root and its children only, and the first pass (most puzzles, easy for the search) not at
+// all.
+constexpr int kSubsetsToDepth = 1;
 
 using bands::AllPlaced;
 using bands::Board;
@@ -79,17 +84,18 @@ private:
 
 class Search {
 public:
-    // bPairs: branch on the best pair, its ties broken by draws from seed (none with 0); without it, the
-    // quick choice. nSpent: the branches earlier passes took, counted against nMaxBranches. nBudget: the
-    // branches this pass may take before it gives up (Restart()), -1 for no end.
-    Search(int nLimit, Seen& seen, const std::atomic<bool>* pStop, long nMaxBranches, bool bPairs,
-           std::uint32_t seed, long nSpent, long nBudget)
+    // choice: how the search branches (Choice), the pairs' ties broken by draws from seed (none with 0).
+    // nSpent: the branches earlier passes took, counted against nMaxBranches. nBudget: the branches this pass
+    // may take before it gives up (Restart()), -1 for no end.
+    Search(int nLimit, Seen& seen, const std::atomic<bool>* pStop, long nMaxBranches, Choice choice,
+           std::uint32_t seed, int nSubsetsToDepth, long nSpent, long nBudget)
         : m_nLimit(nLimit),
           m_seen(seen),
           m_pStop(pStop),
           m_nMaxBranches(nMaxBranches),
-          m_bPairs(bPairs),
+          m_choice(choice),
           m_seed(seed),
+          m_nSubsetsToDepth(nSubsetsToDepth),
           m_nNodes(nSpent),
           m_nPassEnd(nBudget < 0 ? -1 : nSpent + nBudget) {}
 
@@ -127,19 +133,22 @@ public:
         return true;
     }
 
-    // Counts solutions below this state; stops once the limit is reached.
-    void Run(Board& s) {
+    // Counts solutions below this state; stops once the limit is reached. triadUnits: the bands and stacks
+    // whose triads the pruning weighs (Propagation.h), those of the arrangement just chosen.
+    void Run(Board& s, unsigned triadUnits = 0) {
         if ((m_nNodes++ & 1023) == 0 && m_pStop && m_pStop->load(std::memory_order_relaxed))
             m_bCancelled = true;
         if (m_nMaxBranches >= 0 && m_nNodes > m_nMaxBranches) m_bCancelled = true;
         if (m_nPassEnd >= 0 && m_nNodes > m_nPassEnd) m_bCancelled = m_bRestart = true;
-        if (m_bCancelled || !Propagate(s, m_nNodes > kSubsetsAfter)) return;
+        if (m_bCancelled || !Propagate(s, m_nDepth <= m_nSubsetsToDepth, triadUnits)) return;
         if (AllPlaced(s)) {
             ++m_nFound;
             m_seen.Add(s);
             return;
         }
+        ++m_nDepth;
         Branch(s);
+        --m_nDepth;
     }
 
     int Found() const { return m_nFound; }
@@ -168,8 +177,55 @@ private:
         return true;
     }
 
+    // A digit's arrangement in a band (the segments its rows use, one in each box) or in a stack (the same
+    // for its columns), each tried in turn: the digit with the fewest arrangements left, at least two, in the
+    // band or stack whose digits have the fewest in all. Each side fixes three segments of a digit at once,
+    // and a wrong one soon crowds a segment with four digits, which the triads of that band or stack find.
+    // False when every digit's arrangement is fixed everywhere.
+    bool BranchOnArrangement(const Board& s) {
+        const auto& t = kTables;
+        std::uint32_t fold[9][3];
+        for (int d = 0; d < 9; ++d)
+            for (int b = 0; b < 3; ++b) fold[d][b] = bands::Fold(s.cand[d][b]);
+        int bestKey = -1, bestDigit = 0, bestUnit = 0;
+        std::uint32_t bestOrders = 0;
+        for (int unit = 0; unit < 6; ++unit) {
+            int total = 0, digit = -1, fewest = 7;
+            for (int d = 0; d < 9; ++d) {
+                const std::uint32_t orders =
+                    t.orders[unit < 3 ? bands::BandSegments(s.cand[d][unit])
+                                      : bands::StackSegments(fold[d], 3 * (unit - 3))];
+                const int n = t.ones[orders];
+                total += n;
+                if (n >= 2 && n < fewest) digit = d, fewest = n;
+            }
+            // Fewest arrangements for the digit first, then in all (at most 54).
+            const int key = 64 * fewest + total;
+            if (digit >= 0 && (bestKey < 0 || key < bestKey)) {
+                bestKey = key, bestDigit = digit, bestUnit = unit;
+                bestOrders = t.orders[unit < 3 ? bands::BandSegments(s.cand[digit][unit])
+                                               : bands::StackSegments(fold[digit], 3 * (unit - 3))];
+            }
+        }
+        if (bestKey < 0) return false;
+        for (std::uint32_t orders = bestOrders; orders && Going(); orders &= orders - 1) {
+            const std::uint32_t segments = t.orderSegments[std::countr_zero(orders)];
+            Board next = s;
+            if (bestUnit < 3) {
+                bands::Strike(next, bestDigit, bestUnit, ~t.segmentCells[segments]);
+            } else {
+                const int shift = 3 * (bestUnit - 3);
+                for (int b = 0; b < 3; ++b)
+                    bands::Strike(next, bestDigit, b, bands::Columns((7 & ~(segments >> (3 * b))) << shift));
+            }
+            Run(next, 1u << bestUnit);
+        }
+        return true;
+    }
+
     void Branch(const Board& s) {
-        if (m_bPairs && BranchOnPair(s)) return;
+        if (m_choice == Choice::Pairs && BranchOnPair(s)) return;
+        if (m_choice == Choice::Arrangements && BranchOnArrangement(s)) return;
         // A cell with two candidates: among them, the one whose units hold the most placed cells, where the
         // board is tightest and a wrong guess soonest fails.
         const auto& t = kTables;
@@ -238,8 +294,10 @@ private:
     Seen& m_seen;
     const std::atomic<bool>* m_pStop;
     long m_nMaxBranches;
-    bool m_bPairs;
+    Choice m_choice;
     std::uint32_t m_seed;
+    int m_nSubsetsToDepth;  // the subset test down to this many branches from the start; none with -1
+    int m_nDepth = 0;
     int m_nFound = 0;
     long m_nNodes;
     long m_nPassEnd;
@@ -256,11 +314,16 @@ void Write(const Board& s, Grid& grid) {
 CountCost Run(const Grid& puzzle, int nLimit, Grid* pFirst, const std::atomic<bool>* pStop = nullptr,
               int nCell = -1, int nDigit = 0, long nMaxBranches = -1) {
     Seen seen(nLimit);
-    long spent = 0, budget = kPairsAfter;
-    for (int pass = 0;; ++pass, budget *= kPassGrowth) {
-        // The first pass chooses quickly, the second among pairs, the later ones among pairs with drawn ties.
-        const std::uint32_t seed = pass < 2 ? 0 : 0x9E3779B9u * static_cast<std::uint32_t>(pass);
-        Search search(nLimit, seen, pStop, nMaxBranches, pass > 0, seed, spent, budget);
+    long spent = 0;
+    for (int pass = 0;; ++pass) {
+        const int turn = pass - 1;
+        const int turns = static_cast<int>(std::size(kChoices));
+        const Choice choice = pass == 0 ? Choice::Arrangements : kChoices[turn % turns];
+        const long budget = pass == 0 ? kFirstBudget : kTurnBudget << std::min(turn / turns, 40);
+        const std::uint32_t seed =
+            choice == Choice::Pairs && turn >= turns ? 0x9E3779B9u * static_cast<std::uint32_t>(pass) : 0;
+        Search search(nLimit, seen, pStop, nMaxBranches, choice, seed, pass == 0 ? -1 : kSubsetsToDepth,
+                      spent, budget);
         Board s;
         if (!search.Init(s, puzzle)) return {0, 0};
         if (nCell >= 0 && !search.Exclude(s, nCell, nDigit)) return {0, 0};

@@ -97,14 +97,13 @@ TEST(Solver, CountStopsWhenAsked) {
     setter.join();
 }
 
-// The pruning at every node keeps the search small on the sets: without the subset test some adversarial
-// boards take over 10,000 branches, before the pruning millions. Most boards need a few dozen; the most are
-// the boards whose quick branch choice goes wrong, which the count then starts again choosing among all
-// pairs (the quick pass's 256 branches and under a hundred after them: 348), and the famous hard puzzles
-// (217). One adversarial board needs a third pass, with drawn ties (1,817). Without the restarts some
-// adversarial boards take over a million. The bound is on branches, which do not depend on the machine.
+// The pruning at every node and the branching on arrangements keep the search small on the sets: most boards
+// need a few dozen branches, the famous hard puzzles up to 222, the adversarial boards up to 66 (once up to
+// 1,817, and before the pruning millions). The boards that the count gives up on in its first pass start
+// again with each choice in turn; without the restarts one of them takes nearly ten thousand. The bound is on
+// branches, which do not depend on the machine.
 TEST(Solver, EveryBoardOfTheSetsNeedsFewBranches) {
-    constexpr long kBound = 2000;
+    constexpr long kBound = 500;
     for (const char* file :
          {"hard_puzzles.txt", "famous_hard.txt", "minimal17.txt", "several_solutions.txt", "adversarial.txt"})
         for (const Grid& board : PuzzleSet(file)) {
@@ -114,17 +113,17 @@ TEST(Solver, EveryBoardOfTheSetsNeedsFewBranches) {
         }
 }
 
-// A count that restarts does not count again a solution it found before: these puzzles, climbed from the
-// famous hard ones, have one solution, which the first pass meets within its 256 branches, and the count
-// restarts before it has ruled out a second one (after 442 and 304 branches in all).
+// A count that restarts does not count again a solution it found before: these puzzles, famous hard ones,
+// have one solution, which the first pass meets within its 32 branches, and the count restarts before it has
+// ruled out a second one (after 64 and 74 branches in all).
 TEST(Solver, RestartCountsASolutionOnce) {
     for (const char* text :
-         {"1.......2.9.4...5...6...7...5.9.3.......2.......85..4.7.....6...3...9.8...2.....1",
-          "..5...987.4..57..1..7......2...48....9.1.....6..2.....3..4..2.8.....9.7.......5.."}) {
+         {"..53.....8......2..7..1.5..4....53...1..7...6..32...8..6.5....9..4....3......97..",
+          "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3.."}) {
         const Grid puzzle = GridOf(text);
-        ASSERT_LT(CountSolutionsCost(puzzle, 1).nBranches, 256) << text;
+        ASSERT_LT(CountSolutionsCost(puzzle, 1).nBranches, 32) << text;
         const CountCost cost = CountSolutionsCost(puzzle);
-        EXPECT_GT(cost.nBranches, 256) << text;
+        EXPECT_GT(cost.nBranches, 32) << text;
         EXPECT_EQ(cost.nCount, 1) << text;
     }
 }

@@ -30,9 +30,11 @@ struct Set {
     const char* name;
     const char* file;
 };
+// The last, the boards that hill-climbing found costing the search the most (up to a fifth of a second each),
+// only for the count: libqqwing takes minutes on one of them.
 constexpr Set kSets[] = {
     {"expert", "hard_puzzles.txt"},       {"famous", "famous_hard.txt"},      {"minimal17", "minimal17.txt"},
-    {"several", "several_solutions.txt"}, {"adversarial", "adversarial.txt"},
+    {"several", "several_solutions.txt"}, {"adversarial", "adversarial.txt"}, {"climbed", "climbed.txt"},
 };
 
 // Per-call times in the unit of scale (1e6: microseconds, 1e3: milliseconds) as counters: the median, the
@@ -78,13 +80,13 @@ void OverSet(benchmark::State& state, Call call) {
 }
 
 void SetArgs(benchmark::internal::Benchmark* b) {
-    b->DenseRange(0, std::size(kSets) - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->DenseRange(0, std::size(kSets) - 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 void BM_Count(benchmark::State& state) {
     OverSet(state, [](const Grid& p) { benchmark::DoNotOptimize(solver::CountSolutions(p)); });
 }
-BENCHMARK(BM_Count)->Apply(SetArgs);
+BENCHMARK(BM_Count)->DenseRange(0, std::size(kSets) - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Solve(benchmark::State& state) {
     Grid solution{};

@@ -11,9 +11,11 @@
 
 namespace {
 
-// The branches a count of two may take, about 4 ms: the first four passes of a count that restarts (256 + 512
-// + 1,024 + 2,048 branches). The boards of tests/data need at most 1,817; ten minutes of fuzzing with a bound
-// of 1,000 found only that one beyond it.
+// The branches a count of two may take, about a millisecond at a tenth to a quarter of a microsecond a
+// branch. The boards of the
+// sets in tests/data need at most 222; twelve minutes of fuzzing (four workers of three) found none beyond
+// the bound. Hill-climbing, which keeps every change that costs more, finds sparse boards without a solution
+// that take far more (tests/data/climbed.txt, up to 745,841 branches).
 constexpr long kMaxBranches = 4000;
 
 __attribute__((used, section("__libfuzzer_extra_counters"))) std::uint8_t g_cost[128];

@@ -5,6 +5,8 @@
 //   minimal17.txt          puzzles with 17 givens, one solution each
 //   several_solutions.txt  boards with two or more solutions (tools/make_several_solutions.py)
 //   adversarial.txt        boards that cost a search the most, each with its count (0, 1 or 2 for several)
+//   climbed.txt            sparse boards, nearly all without a solution, found by hill-climbing on what they
+//                          cost this search, each with its count (0, or 2 for several)
 #pragma once
 
 #include <fstream>

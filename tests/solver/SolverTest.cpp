@@ -113,6 +113,19 @@ TEST(Solver, EveryBoardOfTheSetsNeedsFewBranches) {
         }
 }
 
+// The boards that hill-climbing found costing the search the most, each with its count: the slowest take
+// hundreds of thousands of branches, and the count still ends with the written answer (which tdoku and
+// libqqwing give too; libqqwing takes seconds or minutes on some, so it is not asked here).
+TEST(Solver, ClimbedBoardsGetTheirCounts) {
+    const PuzzleLines& set = ReadPuzzleLines("climbed.txt");
+    ASSERT_GE(set.boards.size(), 20u);
+    for (std::size_t i = 0; i < set.boards.size(); ++i) {
+        const Grid& board = set.boards[i];
+        ASSERT_TRUE(set.counts[i] == 0 || set.counts[i] == 2) << FormatGrid(board);
+        EXPECT_EQ(CountSolutions(board), set.counts[i]) << FormatGrid(board);
+    }
+}
+
 // A count that restarts does not count again a solution it found before: these puzzles, famous hard ones,
 // have one solution, which the first pass meets within its 32 branches, and the count restarts before it has
 // ruled out a second one (after 64 and 74 branches in all).

@@ -101,24 +101,23 @@ public:
 
     // The start state from the givens, all of them placed at once; false when they contradict each other.
     bool Init(Board& s, const Grid& puzzle) {
-        std::uint32_t given[9][3] = {};
-        for (int c = 0; c < 81; ++c)
-            if (puzzle[c] != 0) given[puzzle[c] - 1][c / 27] |= 1u << (c % 27);
+        // The cells of each value, band by band: 0 for the empty ones, then each digit's givens.
+        std::uint32_t cells[10][3] = {};
+        for (int b = 0; b < 3; ++b)
+            for (int i = 0; i < 27; ++i) cells[puzzle[27 * b + i]][b] |= 1u << i;
         for (int b = 0; b < 3; ++b) {
-            std::uint32_t all = 0;
-            for (const auto& digit : given) all |= digit[b];
-            for (int d = 0; d < 9; ++d) s.cand[d][b] = (kBand & ~all) | given[d][b];
-            s.placed[b] = all;
+            for (int d = 0; d < 9; ++d) s.cand[d][b] = cells[0][b] | cells[d + 1][b];
+            s.placed[b] = kBand & ~cells[0][b];
         }
         for (int d = 0; d < 9; ++d)
             for (int b = 0; b < 3; ++b)
-                for (std::uint32_t bits = given[d][b]; bits; bits &= bits - 1) {
+                for (std::uint32_t bits = cells[d + 1][b]; bits; bits &= bits - 1) {
                     const auto& peers = kTables.peers[b * 27 + std::countr_zero(bits)];
                     for (int k = 0; k < 3; ++k) s.cand[d][k] &= ~peers[k];
                 }
         for (int d = 0; d < 9; ++d)
             for (int b = 0; b < 3; ++b)
-                if ((s.cand[d][b] & given[d][b]) != given[d][b]) return false;
+                if ((s.cand[d][b] & cells[d + 1][b]) != cells[d + 1][b]) return false;
         s.dirtyBands = (1u << 27) - 1;
         s.dirtyStacks = 0x1FF;
         return true;

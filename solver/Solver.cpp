@@ -2,10 +2,10 @@
 // leaves the other digits, the digit leaves the cell's peers. Between branches the search narrows each digit
 // to the places where it can still sit once in every line and box of each band and each stack, and places
 // the lines left with one place and the cells left with one candidate, looking again only at the bands and
-// stacks whose places changed. It branches on a digit's arrangement in a band or a stack (which segment of
-// each line it takes), weighing the triads of that band or stack below the branch; a count that runs long
-// starts again, the arrangements, one cell with two candidates and the best of all pairs taking turns with
-// budgets that grow, and tests Hall's condition for small sets of digits near the root.
+// stacks whose places changed. It branches on a digit's arrangement in a band (which segment of each row it
+// takes), weighing the triads of that band below the branch; a count that runs long starts again, the
+// arrangements in bands and in stacks, one cell with two candidates and the best of all pairs taking turns
+// with budgets that grow, and tests Hall's condition for small sets of digits near the root.
 #include "solver/Solver.h"
 
 #include <algorithm>
@@ -23,20 +23,22 @@ namespace {
 
 // How the search branches. Each choice has boards where it goes wrong near the root, into a subtree without
 // a solution (or without a second) that the pruning does not see through, thousands of branches deep, where
-// another choice needs a few dozen: the arrangements on some boards without a solution, the quick choice
-// (one cell with two candidates) on sparse boards with two, the choice among all pairs on others again.
+// another choice needs a few dozen: the arrangements in bands on sparse boards without a solution that the
+// arrangements in stacks see through at once, and the other way round, the quick choice (one cell with two
+// candidates) on sparse boards with two solutions, the choice among all pairs on others again.
 enum class Choice {
-    Arrangements,  // a digit's arrangement in a band or stack, as BranchOnArrangement; else Quick
-    Quick,         // a cell with two candidates in the fullest units, as Branch
-    Pairs,         // among all pairs, as BranchOnPair; else Quick
+    Arrangements,       // a digit's arrangement in a band, as BranchOnArrangement; else Quick
+    StackArrangements,  // a digit's arrangement in a stack; else Quick
+    Quick,              // a cell with two candidates in the fullest units, as Branch
+    Pairs,              // among all pairs, as BranchOnPair; else Quick
 };
 
 // So a count runs in passes, each with a budget of branches that it gives up after. The first pass branches
-// on arrangements, the best choice on nearly every puzzle, within kFirstBudget branches: most puzzles end
-// there. Then the three choices take turns, each with kTurnBudget branches, and twice as many once all three
-// have had theirs: a count spends at most a few times what the best of the choices needs. The choice among
-// pairs breaks its ties by a draw of its own after its first turn.
-constexpr Choice kChoices[] = {Choice::Arrangements, Choice::Quick, Choice::Pairs};
+// on arrangements in bands, the best choice on nearly every puzzle, within kFirstBudget branches: most
+// puzzles end there. Then the four choices take turns, each with kTurnBudget branches, and twice as many once
+// all four have had theirs: a count spends at most a few times what the best of the choices needs. The
+// choice among pairs breaks its ties by a draw of its own after its first turn.
+constexpr Choice kChoices[] = {Choice::Arrangements, Choice::StackArrangements, Choice::Quick, Choice::Pairs};
 constexpr long kFirstBudget = 32;
 constexpr long kTurnBudget = 256;
 
@@ -176,19 +178,19 @@ private:
         return true;
     }
 
-    // A digit's arrangement in a band (the segments its rows use, one in each box) or in a stack (the same
-    // for its columns), each tried in turn: the digit with the fewest arrangements left, at least two, in the
-    // band or stack whose digits have the fewest in all. Each side fixes three segments of a digit at once,
-    // and a wrong one soon crowds a segment with four digits, which the triads of that band or stack find.
-    // False when every digit's arrangement is fixed everywhere.
-    bool BranchOnArrangement(const Board& s) {
+    // A digit's arrangement in a band (the segments its rows use, one in each box) or, with bStacks, in a
+    // stack (the same for its columns), each tried in turn: the digit with the fewest arrangements left, at
+    // least two, in the band or stack whose digits have the fewest in all. Each side fixes three segments of
+    // a digit at once, and a wrong one soon crowds a segment with four digits, which the triads of that band
+    // or stack find. False when every digit's arrangement is fixed in every band (or stack).
+    bool BranchOnArrangement(const Board& s, bool bStacks) {
         const auto& t = kTables;
         std::uint32_t fold[9][3];
         for (int d = 0; d < 9; ++d)
             for (int b = 0; b < 3; ++b) fold[d][b] = bands::Fold(s.cand[d][b]);
         int bestKey = -1, bestDigit = 0, bestUnit = 0;
         std::uint32_t bestOrders = 0;
-        for (int unit = 0; unit < 6; ++unit) {
+        for (int unit = bStacks ? 3 : 0; unit < (bStacks ? 6 : 3); ++unit) {
             int total = 0, digit = -1, fewest = 7;
             for (int d = 0; d < 9; ++d) {
                 const std::uint32_t orders =
@@ -224,7 +226,8 @@ private:
 
     void Branch(const Board& s) {
         if (m_choice == Choice::Pairs && BranchOnPair(s)) return;
-        if (m_choice == Choice::Arrangements && BranchOnArrangement(s)) return;
+        if (m_choice == Choice::Arrangements && BranchOnArrangement(s, false)) return;
+        if (m_choice == Choice::StackArrangements && BranchOnArrangement(s, true)) return;
         // A cell with two candidates: among them, the one whose units hold the most placed cells, where the
         // board is tightest and a wrong guess soonest fails.
         const auto& t = kTables;

@@ -98,9 +98,9 @@ TEST(Solver, CountStopsWhenAsked) {
 }
 
 // The pruning at every node and the branching on arrangements keep the search small on the sets: most boards
-// need a few dozen branches, the famous hard puzzles up to 222, the adversarial boards up to 66 (once up to
+// need a few dozen branches, the famous hard puzzles up to 240, the adversarial boards up to 34 (once up to
 // 1,817, and before the pruning millions). The boards that the count gives up on in its first pass start
-// again with each choice in turn; without the restarts one of them takes nearly ten thousand. The bound is on
+// again with each choice in turn; without the restarts one of them takes thousands. The bound is on
 // branches, which do not depend on the machine.
 TEST(Solver, EveryBoardOfTheSetsNeedsFewBranches) {
     constexpr long kBound = 500;
@@ -128,7 +128,7 @@ TEST(Solver, ClimbedBoardsGetTheirCounts) {
 
 // A count that restarts does not count again a solution it found before: these puzzles, famous hard ones,
 // have one solution, which the first pass meets within its 32 branches, and the count restarts before it has
-// ruled out a second one (after 64 and 74 branches in all).
+// ruled out a second one (after 66 and 82 branches in all).
 TEST(Solver, RestartCountsASolutionOnce) {
     for (const char* text :
          {"..53.....8......2..7..1.5..4....53...1..7...6..32...8..6.5....9..4....3......97..",

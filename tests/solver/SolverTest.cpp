@@ -114,7 +114,7 @@ TEST(Solver, EveryBoardOfTheSetsNeedsFewBranches) {
 }
 
 // The boards that hill-climbing found costing the search the most, each with its count: the slowest take
-// hundreds of thousands of branches, and the count still ends with the written answer (which tdoku and
+// tens of thousands of branches, and the count still ends with the written answer (which tdoku and
 // libqqwing give too; libqqwing takes seconds or minutes on some, so it is not asked here).
 TEST(Solver, ClimbedBoardsGetTheirCounts) {
     const PuzzleLines& set = ReadPuzzleLines("climbed.txt");

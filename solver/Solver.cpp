@@ -185,29 +185,35 @@ private:
     // or stack find. False when every digit's arrangement is fixed in every band (or stack).
     bool BranchOnArrangement(const Board& s, bool bStacks) {
         const auto& t = kTables;
-        std::uint32_t fold[9][3];
-        for (int d = 0; d < 9; ++d)
-            for (int b = 0; b < 3; ++b) fold[d][b] = bands::Fold(s.cand[d][b]);
+        // Each digit's arrangements in each band or stack (the segments its places fall in, then the orders
+        // that fit them).
+        std::uint32_t orders[3][9];
+        if (bStacks) {
+            for (int d = 0; d < 9; ++d) {
+                const std::uint32_t fold[3] = {bands::Fold(s.cand[d][0]), bands::Fold(s.cand[d][1]),
+                                               bands::Fold(s.cand[d][2])};
+                for (int stack = 0; stack < 3; ++stack)
+                    orders[stack][d] = t.orders[bands::StackSegments(fold, 3 * stack)];
+            }
+        } else {
+            for (int b = 0; b < 3; ++b)
+                for (int d = 0; d < 9; ++d) orders[b][d] = t.orders[bands::BandSegments(s.cand[d][b])];
+        }
         int bestKey = -1, bestDigit = 0, bestUnit = 0;
-        std::uint32_t bestOrders = 0;
-        for (int unit = bStacks ? 3 : 0; unit < (bStacks ? 6 : 3); ++unit) {
+        for (int unit = 0; unit < 3; ++unit) {
             int total = 0, digit = -1, fewest = 7;
             for (int d = 0; d < 9; ++d) {
-                const std::uint32_t orders =
-                    t.orders[unit < 3 ? bands::BandSegments(s.cand[d][unit])
-                                      : bands::StackSegments(fold[d], 3 * (unit - 3))];
-                const int n = t.ones[orders];
+                const int n = t.ones[orders[unit][d]];
                 total += n;
                 if (n >= 2 && n < fewest) digit = d, fewest = n;
             }
             // Fewest arrangements for the digit first, then in all (at most 54).
             const int key = 64 * fewest + total;
-            if (digit >= 0 && (bestKey < 0 || key < bestKey)) {
+            if (digit >= 0 && (bestKey < 0 || key < bestKey))
                 bestKey = key, bestDigit = digit, bestUnit = unit;
-                bestOrders = t.orders[unit < 3 ? bands::BandSegments(s.cand[digit][unit])
-                                               : bands::StackSegments(fold[digit], 3 * (unit - 3))];
-            }
         }
+        const std::uint32_t bestOrders = orders[bestUnit][bestDigit];
+        if (bStacks) bestUnit += 3;
         if (bestKey < 0) return false;
         for (std::uint32_t orders = bestOrders; orders && Going(); orders &= orders - 1) {
             const std::uint32_t segments = t.orderSegments[std::countr_zero(orders)];

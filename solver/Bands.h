@@ -96,7 +96,7 @@ inline constexpr Tables kTables;
 
 // The search's state.
 struct Board {
-    std::uint32_t cand[9][3];  // each digit's places, band by band; a placed cell keeps its digit's bit
+    std::uint32_t cand[3][9];  // each band's places of each digit; a placed cell keeps its digit's bit
     std::uint32_t placed[3];
     // What changed since the pruning last looked: bit 9 * band + digit, and bit digit for its stacks.
     std::uint32_t dirtyBands;
@@ -123,10 +123,10 @@ constexpr std::uint32_t StackSegments(const std::uint32_t (&fold)[3], int shift)
 // The open cells of band b that have exactly two candidates left, as bits of the band.
 inline std::uint32_t TwoCandidateCells(const Board& s, int b) {
     std::uint32_t once = 0, twice = 0, thrice = 0;
-    for (const auto& digit : s.cand) {
-        thrice |= twice & digit[b];
-        twice |= once & digit[b];
-        once |= digit[b];
+    for (const std::uint32_t digit : s.cand[b]) {
+        thrice |= twice & digit;
+        twice |= once & digit;
+        once |= digit;
     }
     return twice & ~thrice & ~s.placed[b];
 }

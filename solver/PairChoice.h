@@ -33,7 +33,7 @@ struct Pair {
     for (int d = 0; d < 9; ++d) {
         std::uint64_t columns = 0;
         for (int b = 0; b < 3; ++b) {
-            const std::uint32_t w = s.cand[d][b] & ~s.placed[b];
+            const std::uint32_t w = s.cand[b][d] & ~s.placed[b];
             std::uint64_t band = 0;
             for (int r = 0; r < 3; ++r) {
                 const std::uint32_t row = (w >> (9 * r)) & kRow;
@@ -53,7 +53,7 @@ struct Pair {
         const int b = c / 27, y = c / 9, x = c % 9;
         const std::uint32_t bit = 1u << (c % 27);
         int n = inRow[d][y] + inColumn[d][x] + inBox[d][(y / 3) * 3 + x / 3] - 4;
-        for (const auto& digit : s.cand) n += (digit[b] & bit) != 0;
+        for (const std::uint32_t digit : s.cand[b]) n += (digit & bit) != 0;
         return n;
     };
     int bestScore = -1;
@@ -68,7 +68,7 @@ struct Pair {
             const int c = b * 27 + std::countr_zero(two);
             int ds[2], k = 0;
             for (int d = 0; d < 9 && k < 2; ++d)
-                if (s.cand[d][b] & (1u << (c % 27))) ds[k++] = d;
+                if (s.cand[b][d] & (1u << (c % 27))) ds[k++] = d;
             consider(c, ds[0], c, ds[1]);
         }
     }
@@ -79,7 +79,7 @@ struct Pair {
                 if (counts[kind] != 2) continue;
                 int cells[2], n = 0;
                 for (int b = 0; b < 3; ++b)
-                    for (std::uint32_t bits = s.cand[d][b] & ~s.placed[b] & t.unitCells[9 * kind + u][b];
+                    for (std::uint32_t bits = s.cand[b][d] & ~s.placed[b] & t.unitCells[9 * kind + u][b];
                          bits; bits &= bits - 1)
                         cells[n++] = b * 27 + std::countr_zero(bits);
                 consider(cells[0], d, cells[1], d);

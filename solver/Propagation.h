@@ -16,8 +16,8 @@ inline bool AllPlaced(const Board& s) {
 
 // Takes the cells of mask from digit d's places in band b, noting the change when there was one.
 inline void Strike(Board& s, int d, int b, std::uint32_t mask) {
-    const std::uint32_t before = s.cand[d][b], after = before & ~mask;
-    s.cand[d][b] = after;
+    const std::uint32_t before = s.cand[b][d], after = before & ~mask;
+    s.cand[b][d] = after;
     const std::uint32_t changed = after != before;
     s.dirtyBands |= changed << (9 * b + d);
     s.dirtyStacks |= static_cast<std::uint16_t>(changed << d);
@@ -28,11 +28,11 @@ inline void Strike(Board& s, int d, int b, std::uint32_t mask) {
 inline void Keep(Board& s, int b, int d, std::uint32_t cells) {
     std::uint32_t hits = 0;
     for (int e = 0; e < 9; ++e) {
-        const std::uint32_t w = s.cand[e][b];
+        const std::uint32_t w = s.cand[b][e];
         hits |= static_cast<std::uint32_t>((w & cells) != 0) << e;
-        s.cand[e][b] = w & ~cells;
+        s.cand[b][e] = w & ~cells;
     }
-    s.cand[d][b] |= cells;
+    s.cand[b][d] |= cells;
     hits &= ~(1u << d);
     s.dirtyBands |= hits << (9 * b);
     s.dirtyStacks |= static_cast<std::uint16_t>(hits);
@@ -50,14 +50,14 @@ inline void StrikeColumns(Board& s, int b, int d, std::uint32_t cells) {
 inline bool StrikeRowsAndBoxes(Board& s, int b, int d, std::uint32_t cells) {
     for (std::uint32_t bits = cells; bits; bits &= bits - 1)
         Strike(s, d, b, kTables.peers[b * 27 + std::countr_zero(bits)][b]);
-    return (s.cand[d][b] & cells) == cells;
+    return (s.cand[b][d] & cells) == cells;
 }
 
 // Places digit d (0..8) in cell c; false when the cell cannot take it.
 inline bool Place(Board& s, int c, int d) {
     const int b = c / 27;
     const std::uint32_t bit = 1u << (c % 27);
-    if (!(s.cand[d][b] & bit)) return false;
+    if (!(s.cand[b][d] & bit)) return false;
     Keep(s, b, d, bit);
     StrikeColumns(s, b, d, bit);
     return StrikeRowsAndBoxes(s, b, d, bit);
@@ -71,13 +71,13 @@ inline bool Place(Board& s, int c, int d) {
 inline bool SettleBand(Board& s, int d, int b) {
     const auto& t = kTables;
     s.dirtyBands &= ~(1u << (9 * b + d));
-    const std::uint32_t before = s.cand[d][b];
+    const std::uint32_t before = s.cand[b][d];
     const std::uint32_t seg = BandSegments(before);
     const std::uint32_t m = t.matched[seg];
     if (m == 0) return false;
     const std::uint32_t w = before & t.segmentCells[m];
     if (w != before) {
-        s.cand[d][b] = w;
+        s.cand[b][d] = w;
         s.dirtyStacks |= static_cast<std::uint16_t>(1u << d);
     }
     const std::uint32_t single =
@@ -91,8 +91,7 @@ inline bool SettleBand(Board& s, int d, int b) {
 // fits.
 inline bool SettleStacks(Board& s, int d) {
     const auto& t = kTables;
-    const auto& w = s.cand[d];
-    std::uint32_t fold[3] = {Fold(w[0]), Fold(w[1]), Fold(w[2])};
+    std::uint32_t fold[3] = {Fold(s.cand[0][d]), Fold(s.cand[1][d]), Fold(s.cand[2][d])};
     for (int stack = 0; stack < 3; ++stack) {
         const int shift = 3 * stack;
         const std::uint32_t seg = StackSegments(fold, shift);
@@ -108,14 +107,14 @@ inline bool SettleStacks(Board& s, int d) {
     std::uint32_t once = 0, twice = 0;
     for (int b = 0; b < 3; ++b)
         for (int row = 0; row < 3; ++row) {
-            const std::uint32_t r = (w[b] >> (9 * row)) & kRow;
+            const std::uint32_t r = (s.cand[b][d] >> (9 * row)) & kRow;
             twice |= once & r;
             once |= r;
         }
     // A column's only place has no other place of d in its column to strike.
     const std::uint32_t lone = Columns(once & ~twice);
     for (int b = 0; b < 3; ++b)
-        if (const std::uint32_t cells = w[b] & lone & ~s.placed[b]) {
+        if (const std::uint32_t cells = s.cand[b][d] & lone & ~s.placed[b]) {
             Keep(s, b, d, cells);
             if (!StrikeRowsAndBoxes(s, b, d, cells)) return false;
         }
@@ -127,9 +126,9 @@ inline int NakedSingles(Board& s) {
     int result = 0;
     for (int b = 0; b < 3; ++b) {
         std::uint32_t once = 0, twice = 0;
-        for (const auto& digit : s.cand) {
-            twice |= once & digit[b];
-            once |= digit[b];
+        for (const std::uint32_t digit : s.cand[b]) {
+            twice |= once & digit;
+            once |= digit;
         }
         if (once != kBand) return -1;
         const std::uint32_t singles = once & ~twice & ~s.placed[b];
@@ -137,7 +136,7 @@ inline int NakedSingles(Board& s) {
         // A cell's only candidate has no other digit to take from the cell. An earlier single of this pass
         // may have taken a cell's last candidate: the next pass finds it.
         for (int d = 0; d < 9; ++d)
-            if (const std::uint32_t cells = singles & s.cand[d][b]) {
+            if (const std::uint32_t cells = singles & s.cand[b][d]) {
                 s.placed[b] |= cells;
                 StrikeColumns(s, b, d, cells);
                 if (!StrikeRowsAndBoxes(s, b, d, cells)) return -1;
@@ -194,7 +193,7 @@ inline int Hall(std::uint32_t (&keys)[9], StrikeIn strike) {
     for (int b = 0; b < 3; ++b)
         for (int row = 0; row < 3; ++row) {
             const int shift = 9 * row;
-            for (int d = 0; d < 9; ++d) keys[d] = (s.cand[d][b] >> shift) & kRow;
+            for (int d = 0; d < 9; ++d) keys[d] = (s.cand[b][d] >> shift) & kRow;
             const int r = Hall(keys, [&](int e, std::uint32_t places) { Strike(s, e, b, places << shift); });
             if (r < 0) return -1;
             result |= r;
@@ -202,7 +201,7 @@ inline int Hall(std::uint32_t (&keys)[9], StrikeIn strike) {
     for (int x = 0; x < 9; ++x) {
         const std::uint32_t column = Columns(1u << x);
         for (int d = 0; d < 9; ++d)
-            keys[d] = (s.cand[d][0] & column) | (s.cand[d][1] & column) << 1 | (s.cand[d][2] & column) << 2;
+            keys[d] = (s.cand[0][d] & column) | (s.cand[1][d] & column) << 1 | (s.cand[2][d] & column) << 2;
         const int r = Hall(keys, [&](int e, std::uint32_t places) {
             for (int b = 0; b < 3; ++b) Strike(s, e, b, (places >> b) & column);
         });
@@ -212,7 +211,7 @@ inline int Hall(std::uint32_t (&keys)[9], StrikeIn strike) {
     for (int b = 0; b < 3; ++b)
         for (int x = 0; x < 3; ++x) {
             const std::uint32_t box = Columns(7u << (3 * x));
-            for (int d = 0; d < 9; ++d) keys[d] = s.cand[d][b] & box;
+            for (int d = 0; d < 9; ++d) keys[d] = s.cand[b][d] & box;
             const int r = Hall(keys, [&](int e, std::uint32_t places) { Strike(s, e, b, places); });
             if (r < 0) return -1;
             result |= r;
@@ -256,7 +255,7 @@ inline int Triads(const std::uint32_t (&seg)[9], StrikeIn strike) {
     std::uint32_t seg[9];
     for (int b = 0; b < 3; ++b) {
         if (!(units & (1u << b))) continue;
-        for (int d = 0; d < 9; ++d) seg[d] = BandSegments(s.cand[d][b]);
+        for (int d = 0; d < 9; ++d) seg[d] = BandSegments(s.cand[b][d]);
         const int r = Triads(seg, [&](int d, std::uint32_t gone) { Strike(s, d, b, t.segmentCells[gone]); });
         if (r < 0) return -1;
         result |= r;
@@ -265,7 +264,7 @@ inline int Triads(const std::uint32_t (&seg)[9], StrikeIn strike) {
         if (!(units & (8u << stack))) continue;
         const int shift = 3 * stack;
         for (int d = 0; d < 9; ++d) {
-            const std::uint32_t fold[3] = {Fold(s.cand[d][0]), Fold(s.cand[d][1]), Fold(s.cand[d][2])};
+            const std::uint32_t fold[3] = {Fold(s.cand[0][d]), Fold(s.cand[1][d]), Fold(s.cand[2][d])};
             seg[d] = StackSegments(fold, shift);
         }
         const int r = Triads(seg, [&](int d, std::uint32_t gone) {

@@ -108,18 +108,18 @@ public:
         for (int b = 0; b < 3; ++b)
             for (int i = 0; i < 27; ++i) cells[puzzle[27 * b + i]][b] |= 1u << i;
         for (int b = 0; b < 3; ++b) {
-            for (int d = 0; d < 9; ++d) s.cand[d][b] = cells[0][b] | cells[d + 1][b];
+            for (int d = 0; d < 9; ++d) s.cand[b][d] = cells[0][b] | cells[d + 1][b];
             s.placed[b] = kBand & ~cells[0][b];
         }
         for (int d = 0; d < 9; ++d)
             for (int b = 0; b < 3; ++b)
                 for (std::uint32_t bits = cells[d + 1][b]; bits; bits &= bits - 1) {
                     const auto& peers = kTables.peers[b * 27 + std::countr_zero(bits)];
-                    for (int k = 0; k < 3; ++k) s.cand[d][k] &= ~peers[k];
+                    for (int k = 0; k < 3; ++k) s.cand[k][d] &= ~peers[k];
                 }
         for (int d = 0; d < 9; ++d)
             for (int b = 0; b < 3; ++b)
-                if ((s.cand[d][b] & cells[d + 1][b]) != cells[d + 1][b]) return false;
+                if ((s.cand[b][d] & cells[d + 1][b]) != cells[d + 1][b]) return false;
         s.dirtyBands = (1u << 27) - 1;
         s.dirtyStacks = 0x1FF;
         return true;
@@ -129,7 +129,7 @@ public:
     bool Exclude(Board& s, int nCell, int nDigit) {
         const int b = nCell / 27;
         const std::uint32_t bit = 1u << (nCell % 27);
-        if (s.placed[b] & bit) return !(s.cand[nDigit - 1][b] & bit);
+        if (s.placed[b] & bit) return !(s.cand[b][nDigit - 1] & bit);
         bands::Strike(s, nDigit - 1, b, bit);
         return true;
     }
@@ -190,14 +190,14 @@ private:
         std::uint32_t orders[3][9];
         if (bStacks) {
             for (int d = 0; d < 9; ++d) {
-                const std::uint32_t fold[3] = {bands::Fold(s.cand[d][0]), bands::Fold(s.cand[d][1]),
-                                               bands::Fold(s.cand[d][2])};
+                const std::uint32_t fold[3] = {bands::Fold(s.cand[0][d]), bands::Fold(s.cand[1][d]),
+                                               bands::Fold(s.cand[2][d])};
                 for (int stack = 0; stack < 3; ++stack)
                     orders[stack][d] = t.orders[bands::StackSegments(fold, 3 * stack)];
             }
         } else {
             for (int b = 0; b < 3; ++b)
-                for (int d = 0; d < 9; ++d) orders[b][d] = t.orders[bands::BandSegments(s.cand[d][b])];
+                for (int d = 0; d < 9; ++d) orders[b][d] = t.orders[bands::BandSegments(s.cand[b][d])];
         }
         int bestKey = -1, bestDigit = 0, bestUnit = 0;
         for (int unit = 0; unit < 3; ++unit) {
@@ -264,14 +264,14 @@ private:
         }
         if (best >= 0) {
             for (int d = 0; d < 9 && Going(); ++d)
-                if (s.cand[d][best / 27] & (1u << (best % 27))) Try(s, best, d);
+                if (s.cand[best / 27][d] & (1u << (best % 27))) Try(s, best, d);
             return;
         }
         // A digit with two places in a row.
         for (int d = 0; d < 9; ++d)
             for (int b = 0; b < 3; ++b)
                 for (int row = 0; row < 3; ++row) {
-                    const std::uint32_t r = (s.cand[d][b] >> (9 * row)) & kRow;
+                    const std::uint32_t r = (s.cand[b][d] >> (9 * row)) & kRow;
                     if (CountBits(static_cast<std::uint16_t>(r)) != 2) continue;
                     for (std::uint32_t bits = r; bits && Going(); bits &= bits - 1)
                         Try(s, b * 27 + row * 9 + std::countr_zero(bits), d);
@@ -281,8 +281,8 @@ private:
         std::uint32_t planes[3][4];
         for (int b = 0; b < 3; ++b) {
             std::uint32_t c0 = 0, c1 = 0, c2 = 0, c3 = 0;
-            for (const auto& digit : s.cand) {
-                const std::uint32_t x = digit[b], k0 = c0 & x, k1 = c1 & k0, k2 = c2 & k1;
+            for (const std::uint32_t digit : s.cand[b]) {
+                const std::uint32_t x = digit, k0 = c0 & x, k1 = c1 & k0, k2 = c2 & k1;
                 c0 ^= x, c1 ^= k0, c2 ^= k1, c3 |= k2;
             }
             planes[b][0] = c0, planes[b][1] = c1, planes[b][2] = c2, planes[b][3] = c3;
@@ -295,7 +295,7 @@ private:
                 if (cells) best = b * 27 + std::countr_zero(cells);
             }
         for (int d = 0; d < 9 && Going(); ++d)
-            if (s.cand[d][best / 27] & (1u << (best % 27))) Try(s, best, d);
+            if (s.cand[best / 27][d] & (1u << (best % 27))) Try(s, best, d);
     }
 
     int m_nLimit;
@@ -316,7 +316,7 @@ private:
 void Write(const Board& s, Grid& grid) {
     for (int c = 0; c < 81; ++c)
         for (int d = 0; d < 9; ++d)
-            if (s.cand[d][c / 27] & (1u << (c % 27))) grid[c] = static_cast<std::uint8_t>(d + 1);
+            if (s.cand[c / 27][d] & (1u << (c % 27))) grid[c] = static_cast<std::uint8_t>(d + 1);
 }
 
 CountCost Run(const Grid& puzzle, int nLimit, Grid* pFirst, const std::atomic<bool>* pStop = nullptr,

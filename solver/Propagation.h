@@ -1,6 +1,7 @@
-// The search's pruning between branches, on each digit's places as bands (Bands.h): placing a digit, naked
-// and hidden singles, the one-per-line-and-box arrangement of each band and stack, and Hall's condition in
-// each unit.
+// The search's pruning between branches, on each digit's places as bands (Bands.h): placing a digit, the
+// one-per-line-and-box arrangement of each band and stack with the lines and cells it leaves one place or
+// one candidate, the triads of a band or stack (three different digits where a line meets a box), and Hall's
+// condition in each unit.
 #pragma once
 
 #include <bit>

@@ -64,6 +64,23 @@ inline bool Place(Board& s, int c, int d) {
     return StrikeRowsAndBoxes(s, b, d, bit);
 }
 
+// Digit d's segments with a place in a band (unit 0..2: rows over boxes) or a stack (3..5: columns over
+// boxes, bit 3 * band + column).
+inline std::uint32_t UnitSegments(const Board& s, int d, int unit) {
+    if (unit < 3) return BandSegments(s.cand[unit][d]);
+    const std::uint32_t fold[3] = {Fold(s.cand[0][d]), Fold(s.cand[1][d]), Fold(s.cand[2][d])};
+    return StackSegments(fold, 3 * (unit - 3));
+}
+
+// Takes digit d's places in the segments (9 bits, as UnitSegments) of a band or stack.
+inline void StrikeSegments(Board& s, int d, int unit, std::uint32_t segments) {
+    if (unit < 3) return Strike(s, d, unit, kTables.segmentCells[segments & 0x1FF]);
+    const int shift = 3 * (unit - 3);
+    for (int b = 0; b < 3; ++b)
+        if (const std::uint32_t columns = (segments >> (3 * b)) & 7)
+            Strike(s, d, b, Columns(columns << shift));
+}
+
 // Digit d in band b sits once in every row and every box of it: places in a segment (where a row meets a
 // box) that no such arrangement uses go, which takes in pointing, box-line reduction and a box with one
 // place, and a row left with one place is placed. The cells placed here need only their columns in the
@@ -249,40 +266,18 @@ inline int Triads(const std::uint32_t (&seg)[9], StrikeIn strike) {
     return result;
 }
 
-// Triads (above) in the bands (bit b of units) and the stacks (bit 3 + stack). Kept out of line, as Subsets.
-[[gnu::noinline]] inline int Triads(Board& s, unsigned units) {
-    const auto& t = kTables;
-    int result = 0;
+// Triads (above) in a band (unit 0..2) or a stack (3..5). Kept out of line, as Subsets.
+[[gnu::noinline]] inline int Triads(Board& s, int unit) {
     std::uint32_t seg[9];
-    for (int b = 0; b < 3; ++b) {
-        if (!(units & (1u << b))) continue;
-        for (int d = 0; d < 9; ++d) seg[d] = BandSegments(s.cand[b][d]);
-        const int r = Triads(seg, [&](int d, std::uint32_t gone) { Strike(s, d, b, t.segmentCells[gone]); });
-        if (r < 0) return -1;
-        result |= r;
-    }
-    for (int stack = 0; stack < 3; ++stack) {
-        if (!(units & (8u << stack))) continue;
-        const int shift = 3 * stack;
-        for (int d = 0; d < 9; ++d) {
-            const std::uint32_t fold[3] = {Fold(s.cand[0][d]), Fold(s.cand[1][d]), Fold(s.cand[2][d])};
-            seg[d] = StackSegments(fold, shift);
-        }
-        const int r = Triads(seg, [&](int d, std::uint32_t gone) {
-            for (int b = 0; b < 3; ++b)
-                if (const std::uint32_t columns = (gone >> (3 * b)) & 7)
-                    Strike(s, d, b, Columns(columns << shift));
-        });
-        if (r < 0) return -1;
-        result |= r;
-    }
-    return result;
+    for (int d = 0; d < 9; ++d) seg[d] = UnitSegments(s, d, unit);
+    return Triads(seg, [&](int d, std::uint32_t gone) { StrikeSegments(s, d, unit, gone); });
 }
 
 // Each band of each digit whose places changed settled, then the stacks of each digit whose places changed,
-// then naked singles, then triads in the bands and stacks of triadUnits (as Triads above), and with bSubsets
-// subsets, each only once the steps before it find nothing more: until none does. False on a contradiction.
-inline bool Propagate(Board& s, bool bSubsets, unsigned triadUnits = 0) {
+// then naked singles, then the triads of triadUnit (a band or stack as Triads above; none with -1), and with
+// bSubsets subsets, each only once the steps before it find nothing more: until none does. False on a
+// contradiction.
+inline bool Propagate(Board& s, bool bSubsets, int triadUnit = -1) {
     for (;;) {
         while (s.dirtyBands) {
             const int k = std::countr_zero(s.dirtyBands);
@@ -300,8 +295,8 @@ inline bool Propagate(Board& s, bool bSubsets, unsigned triadUnits = 0) {
         const int naked = NakedSingles(s);
         if (naked < 0) return false;
         if (naked > 0) continue;
-        if (triadUnits) {
-            const int triads = Triads(s, triadUnits);
+        if (triadUnit >= 0) {
+            const int triads = Triads(s, triadUnit);
             if (triads < 0) return false;
             if (triads > 0) continue;
         }

@@ -134,14 +134,14 @@ public:
         return true;
     }
 
-    // Counts solutions below this state; stops once the limit is reached. triadUnits: the bands and stacks
-    // whose triads the pruning weighs (Propagation.h), those of the arrangement just chosen.
-    void Run(Board& s, unsigned triadUnits = 0) {
+    // Counts solutions below this state; stops once the limit is reached. triadUnit: the band or stack whose
+    // triads the pruning weighs (Propagation.h), that of the arrangement just chosen; none with -1.
+    void Run(Board& s, int triadUnit = -1) {
         if ((m_nNodes++ & 1023) == 0 && m_pStop && m_pStop->load(std::memory_order_relaxed))
             m_bCancelled = true;
         if (m_nMaxBranches >= 0 && m_nNodes > m_nMaxBranches) m_bCancelled = true;
         if (m_nPassEnd >= 0 && m_nNodes > m_nPassEnd) m_bCancelled = m_bRestart = true;
-        if (m_bCancelled || !Propagate(s, m_nDepth <= m_nSubsetsToDepth, triadUnits)) return;
+        if (m_bCancelled || !Propagate(s, m_nDepth <= m_nSubsetsToDepth, triadUnit)) return;
         if (AllPlaced(s)) {
             ++m_nFound;
             m_seen.Add(s);
@@ -185,20 +185,12 @@ private:
     // or stack find. False when every digit's arrangement is fixed in every band (or stack).
     bool BranchOnArrangement(const Board& s, bool bStacks) {
         const auto& t = kTables;
-        // Each digit's arrangements in each band or stack (the segments its places fall in, then the orders
-        // that fit them).
+        // Each digit's arrangements in each band or stack: the orders that fit the segments its places fall
+        // in.
+        const int first = bStacks ? 3 : 0;
         std::uint32_t orders[3][9];
-        if (bStacks) {
-            for (int d = 0; d < 9; ++d) {
-                const std::uint32_t fold[3] = {bands::Fold(s.cand[0][d]), bands::Fold(s.cand[1][d]),
-                                               bands::Fold(s.cand[2][d])};
-                for (int stack = 0; stack < 3; ++stack)
-                    orders[stack][d] = t.orders[bands::StackSegments(fold, 3 * stack)];
-            }
-        } else {
-            for (int b = 0; b < 3; ++b)
-                for (int d = 0; d < 9; ++d) orders[b][d] = t.orders[bands::BandSegments(s.cand[b][d])];
-        }
+        for (int unit = 0; unit < 3; ++unit)
+            for (int d = 0; d < 9; ++d) orders[unit][d] = t.orders[bands::UnitSegments(s, d, first + unit)];
         int bestKey = -1, bestDigit = 0, bestUnit = 0;
         for (int unit = 0; unit < 3; ++unit) {
             int total = 0, digit = -1, fewest = 7;
@@ -212,20 +204,12 @@ private:
             if (digit >= 0 && (bestKey < 0 || key < bestKey))
                 bestKey = key, bestDigit = digit, bestUnit = unit;
         }
-        const std::uint32_t bestOrders = orders[bestUnit][bestDigit];
-        if (bStacks) bestUnit += 3;
         if (bestKey < 0) return false;
-        for (std::uint32_t orders = bestOrders; orders && Going(); orders &= orders - 1) {
-            const std::uint32_t segments = t.orderSegments[std::countr_zero(orders)];
+        for (std::uint32_t left = orders[bestUnit][bestDigit]; left && Going(); left &= left - 1) {
             Board next = s;
-            if (bestUnit < 3) {
-                bands::Strike(next, bestDigit, bestUnit, ~t.segmentCells[segments]);
-            } else {
-                const int shift = 3 * (bestUnit - 3);
-                for (int b = 0; b < 3; ++b)
-                    bands::Strike(next, bestDigit, b, bands::Columns((7 & ~(segments >> (3 * b))) << shift));
-            }
-            Run(next, 1u << bestUnit);
+            bands::StrikeSegments(next, bestDigit, first + bestUnit,
+                                  ~t.orderSegments[std::countr_zero(left)]);
+            Run(next, first + bestUnit);
         }
         return true;
     }

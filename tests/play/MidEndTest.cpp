@@ -203,7 +203,10 @@ TEST_F(MidEndTest, AGameTakenOutAndPutBackPlaysOnIdentically) {
     for (const auto& [x, y] : blanks) Type(x, y, Solution(x, y));
     ASSERT_TRUE(Eventually([&] { return !m_play.IsRunning(); }));
     EXPECT_TRUE(m_play.GetView().bCompleted);
-    EXPECT_EQ(g_records.GetBestOf(static_cast<int>(state.kind), 2), 42);
+    // The game's thread stores the record just after it has told the completion.
+    const int nKind = static_cast<int>(state.kind);
+    EXPECT_TRUE(Eventually([&] { return g_records.GetBestOf(nKind, 2) != 0; }));
+    EXPECT_EQ(g_records.GetBestOf(nKind, 2), 42);
 }
 
 TEST_F(MidEndTest, APausedGameComesBackPausedWithItsClockStanding) {

@@ -18,7 +18,10 @@ fail() {
 version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
 arch=$(dpkg --print-architecture)
 # The tree as it is, changes not yet committed included: `git stash create` makes a commit of it without
-# touching anything, and prints nothing when there is no change.
+# touching anything, and prints nothing when there is no change. It fails, silently, when the index's record
+# of the files' times and owners is stale (a tree copied or chowned after its clone): the index is brought up
+# to date first, as `git status` would.
+git -C "$source" update-index -q --refresh >/dev/null || true
 tree=$(git -C "$source" stash create)
 git -C "$source" archive --prefix="pelumo-$version/" -o "$work/pelumo-$version.tar.gz" "${tree:-HEAD}"
 tar -C "$work" -xpzf "$work/pelumo-$version.tar.gz"

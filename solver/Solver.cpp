@@ -33,14 +33,16 @@ enum class Choice {
     Pairs,              // among all pairs, as BranchOnPair; else Quick
 };
 
-// So a count runs in passes, each with a budget of branches that it gives up after. The first pass branches
-// on arrangements in bands, the best choice on nearly every puzzle, within kFirstBudget branches: most
-// puzzles end there. Then the four choices take turns, each with kTurnBudget branches, and twice as many once
-// all four have had theirs: a count spends at most a few times what the best of the choices needs. The
-// choice among pairs breaks its ties by a draw of its own after its first turn.
+// So a count runs in passes, each with a budget of dead ends (branches that the pruning finds a contradiction
+// in) that it gives up after. The first pass branches on arrangements in bands, the best choice on nearly
+// every puzzle, within kFirstBudget dead ends: most puzzles end there. Then the four choices take turns, each
+// with kTurnBudget dead ends, and twice as many once all four have had theirs: a count spends at most a few
+// times what the best of the choices needs. The choice among pairs breaks its ties by a draw of its own after
+// its first turn. Dead ends, not branches: a board with many solutions (the empty one) takes some fifty
+// branches to fill twice without one, and a budget of branches would start it again for nothing.
 constexpr Choice kChoices[] = {Choice::Arrangements, Choice::StackArrangements, Choice::Quick, Choice::Pairs};
-constexpr long kFirstBudget = 32;
-constexpr long kTurnBudget = 256;
+constexpr long kFirstBudget = 12;
+constexpr long kTurnBudget = 192;
 
 // The subset test costs as much as several nodes, and more on a sparse board, where many digits have two or
 // three places in a unit; what it strikes near the root prunes the most. So the passes after the first test
@@ -87,8 +89,8 @@ private:
 class Search {
 public:
     // choice: how the search branches (Choice), the pairs' ties broken by draws from seed (none with 0).
-    // nSpent: the branches earlier passes took, counted against nMaxBranches. nBudget: the branches this pass
-    // may take before it gives up (Restart()), -1 for no end.
+    // nSpent: the branches earlier passes took, counted against nMaxBranches. nBudget: the dead ends this
+    // pass may meet before it gives up (Restart()), -1 for no end.
     Search(int nLimit, Seen& seen, const std::atomic<bool>* pStop, long nMaxBranches, Choice choice,
            std::uint32_t seed, int nSubsetsToDepth, long nSpent, long nBudget)
         : m_nLimit(nLimit),
@@ -99,7 +101,7 @@ public:
           m_seed(seed),
           m_nSubsetsToDepth(nSubsetsToDepth),
           m_nNodes(nSpent),
-          m_nPassEnd(nBudget < 0 ? -1 : nSpent + nBudget) {}
+          m_nPassEnd(nBudget) {}
 
     // The start state from the givens, all of them placed at once; false when they contradict each other.
     bool Init(Board& s, const Grid& puzzle) {
@@ -140,8 +142,12 @@ public:
         if ((m_nNodes++ & 1023) == 0 && m_pStop && m_pStop->load(std::memory_order_relaxed))
             m_bCancelled = true;
         if (m_nMaxBranches >= 0 && m_nNodes > m_nMaxBranches) m_bCancelled = true;
-        if (m_nPassEnd >= 0 && m_nNodes > m_nPassEnd) m_bCancelled = m_bRestart = true;
-        if (m_bCancelled || !Propagate(s, m_nDepth <= m_nSubsetsToDepth, triadUnit)) return;
+        if (m_nPassEnd >= 0 && m_nDeadEnds > m_nPassEnd) m_bCancelled = m_bRestart = true;
+        if (m_bCancelled) return;
+        if (!Propagate(s, m_nDepth <= m_nSubsetsToDepth, triadUnit)) {
+            ++m_nDeadEnds;
+            return;
+        }
         if (AllPlaced(s)) {
             ++m_nFound;
             m_seen.Add(s);
@@ -191,20 +197,22 @@ private:
         std::uint32_t orders[3][9];
         for (int unit = 0; unit < 3; ++unit)
             for (int d = 0; d < 9; ++d) orders[unit][d] = t.orders[bands::UnitSegments(s, d, first + unit)];
-        int bestKey = -1, bestDigit = 0, bestUnit = 0;
+        // Fewest arrangements for the digit first (at least two; 15 for none), then in all (at most 54), as
+        // one key with the unit and the digit below, so that the first of equals wins. Compared by min, not
+        // by branches that the counts would mispredict: those were a tenth of the time of a sparse board.
+        unsigned best = ~0u;
         for (int unit = 0; unit < 3; ++unit) {
-            int total = 0, digit = -1, fewest = 7;
+            unsigned total = 0, fewest = ~0u;
             for (int d = 0; d < 9; ++d) {
-                const int n = t.ones[orders[unit][d]];
+                const unsigned n = t.ones[orders[unit][d]];
                 total += n;
-                if (n >= 2 && n < fewest) digit = d, fewest = n;
+                fewest = std::min(fewest, (n >= 2 ? n : 15u) << 4 | static_cast<unsigned>(d));
             }
-            // Fewest arrangements for the digit first, then in all (at most 54).
-            const int key = 64 * fewest + total;
-            if (digit >= 0 && (bestKey < 0 || key < bestKey))
-                bestKey = key, bestDigit = digit, bestUnit = unit;
+            best = std::min(
+                best, (fewest >> 4) << 14 | total << 8 | static_cast<unsigned>(unit) << 4 | (fewest & 15));
         }
-        if (bestKey < 0) return false;
+        if ((best >> 14) == 15) return false;
+        const int bestUnit = static_cast<int>(best >> 4 & 15), bestDigit = static_cast<int>(best & 15);
         for (std::uint32_t left = orders[bestUnit][bestDigit]; left && Going(); left &= left - 1) {
             Board next = s;
             bands::StrikeSegments(next, bestDigit, first + bestUnit,
@@ -292,7 +300,8 @@ private:
     int m_nDepth = 0;
     int m_nFound = 0;
     long m_nNodes;
-    long m_nPassEnd;
+    long m_nPassEnd;  // the dead ends this pass may meet, -1 for no end
+    long m_nDeadEnds = 0;
     bool m_bCancelled = false;
     bool m_bRestart = false;
 };

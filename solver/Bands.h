@@ -26,8 +26,10 @@ struct Tables {
     // segment of each line and of each box: the segments that some such choice of three can use, among the
     // segments that still have a place. None when no choice fits.
     std::uint16_t matched[512];
-    // The segments (9 bits) as places in a band (27 bits).
+    // The segments (9 bits) as places in a band (27 bits), and those of the matched ones (one look-up less
+    // on the pruning's longest chain of them).
     std::uint32_t segmentCells[512];
+    std::uint32_t matchedCells[512];
     // The bits of a row's places (9 bits) counted, and spread one to a nibble, so that adding the spread rows
     // of a band counts the places in each of its columns at once.
     std::uint8_t ones[512];
@@ -49,6 +51,7 @@ struct Tables {
           boxesOf(),
           matched(),
           segmentCells(),
+          matchedCells(),
           ones(),
           spread(),
           single(),
@@ -90,6 +93,7 @@ struct Tables {
                 if (s & (1 << x)) ++ones[s], spread[s] |= std::uint64_t{1} << (4 * x);
             if (ones[s] == 1) single[s] = static_cast<std::uint16_t>(s);
         }
+        for (int s = 0; s < 512; ++s) matchedCells[s] = segmentCells[matched[s]];
     }
 };
 inline constexpr Tables kTables;

@@ -90,10 +90,9 @@ inline bool SettleBand(Board& s, int d, int b) {
     const auto& t = kTables;
     s.dirtyBands &= ~(1u << (9 * b + d));
     const std::uint32_t before = s.cand[b][d];
-    const std::uint32_t seg = BandSegments(before);
-    const std::uint32_t m = t.matched[seg];
-    if (m == 0) return false;
-    const std::uint32_t w = before & t.segmentCells[m];
+    const std::uint32_t kept = t.matchedCells[BandSegments(before)];
+    if (kept == 0) return false;
+    const std::uint32_t w = before & kept;
     if (w != before) {
         s.cand[b][d] = w;
         s.dirtyStacks |= static_cast<std::uint16_t>(1u << d);

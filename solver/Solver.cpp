@@ -41,7 +41,7 @@ enum class Choice {
 // its first turn. Dead ends, not branches: a board with many solutions (the empty one) takes some fifty
 // branches to fill twice without one, and a budget of branches would start it again for nothing.
 constexpr Choice kChoices[] = {Choice::Arrangements, Choice::StackArrangements, Choice::Quick, Choice::Pairs};
-constexpr long kFirstBudget = 12;
+constexpr long kFirstBudget = 16;
 constexpr long kTurnBudget = 192;
 
 // The subset test costs as much as several nodes, and more on a sparse board, where many digits have two or

@@ -127,16 +127,16 @@ TEST(Solver, ClimbedBoardsGetTheirCounts) {
 }
 
 // A count that restarts does not count again a solution it found before: these puzzles, famous hard ones,
-// have one solution, which the first pass meets within 12 branches (so before it can meet its 12 dead ends),
-// and the count restarts before it has ruled out a second one (after 62 and 78 branches in all).
+// have one solution, which the first pass meets within 16 branches (so before it can meet its 16 dead ends),
+// and the count restarts before it has ruled out a second one (after 33 and 89 branches in all).
 TEST(Solver, RestartCountsASolutionOnce) {
     for (const char* text :
          {"..53.....8......2..7..1.5..4....53...1..7...6..32...8..6.5....9..4....3......97..",
           "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3.."}) {
         const Grid puzzle = GridOf(text);
-        ASSERT_LT(CountSolutionsCost(puzzle, 1).nBranches, 12) << text;
+        ASSERT_LT(CountSolutionsCost(puzzle, 1).nBranches, 16) << text;
         const CountCost cost = CountSolutionsCost(puzzle);
-        EXPECT_GT(cost.nBranches, 12) << text;
+        EXPECT_GT(cost.nBranches, 16) << text;
         EXPECT_EQ(cost.nCount, 1) << text;
     }
 }

@@ -2,6 +2,7 @@
 // digit's places in it are 27 bits, row by row (bit 9 * row + column).
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace solver::bands {
@@ -36,10 +37,11 @@ struct Tables {
     std::uint64_t spread[512];
     // A row's places (9 bits) when there is exactly one, else none.
     std::uint16_t single[512];
-    // The arrangements that fit among the segments with a place (bit k for the k-th of the six orders of
-    // boxes over lines), the segments each order uses, and the segments every arrangement that fits uses
-    // (none when none fits).
-    std::uint8_t orders[512];
+    // The arrangements that fit among the segments with a place (bits 0..5, bit k for the k-th of the six
+    // orders of boxes over lines), with how many they are (bits 8..10) and how many as a branch weighs them
+    // (bits 12..15: 15 unless there are two or more to choose from); the segments each order uses, and the
+    // segments every arrangement that fits uses (none when none fits).
+    std::uint16_t choices[512];
     std::uint16_t orderSegments[6];
     std::uint16_t forced[512];
     // The other segments in a segment's line and in its box.
@@ -55,7 +57,7 @@ struct Tables {
           ones(),
           spread(),
           single(),
-          orders(),
+          choices(),
           orderSegments(),
           forced(),
           rivals() {
@@ -83,8 +85,8 @@ struct Tables {
                 orderSegments[k] = static_cast<std::uint16_t>(used);
                 if ((s & used) != used) continue;
                 matched[s] = static_cast<std::uint16_t>(matched[s] | used);
-                forced[s] = static_cast<std::uint16_t>(orders[s] ? forced[s] & used : used);
-                orders[s] = static_cast<std::uint8_t>(orders[s] | 1 << k);
+                forced[s] = static_cast<std::uint16_t>(choices[s] ? forced[s] & used : used);
+                choices[s] = static_cast<std::uint16_t>(choices[s] | 1 << k);
             }
             for (int line = 0; line < 3; ++line)
                 for (int box = 0; box < 3; ++box)
@@ -93,7 +95,11 @@ struct Tables {
                 if (s & (1 << x)) ++ones[s], spread[s] |= std::uint64_t{1} << (4 * x);
             if (ones[s] == 1) single[s] = static_cast<std::uint16_t>(s);
         }
-        for (int s = 0; s < 512; ++s) matchedCells[s] = segmentCells[matched[s]];
+        for (int s = 0; s < 512; ++s) {
+            matchedCells[s] = segmentCells[matched[s]];
+            const int n = std::popcount(choices[s]);
+            choices[s] = static_cast<std::uint16_t>(choices[s] | n << 8 | (n >= 2 ? n : 15) << 12);
+        }
     }
 };
 inline constexpr Tables kTables;
@@ -102,6 +108,9 @@ inline constexpr Tables kTables;
 struct Board {
     std::uint32_t cand[3][9];  // each band's places of each digit; a placed cell keeps its digit's bit
     std::uint32_t placed[3];
+    // Each band's segments of each digit with a place, as the pruning last settled them: those of cand
+    // wherever the pruning has come to rest.
+    std::uint16_t segments[3][9];
     // What changed since the pruning last looked: bit 9 * band + digit, and bit digit for its stacks.
     std::uint32_t dirtyBands;
     std::uint16_t dirtyStacks;

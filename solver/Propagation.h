@@ -67,7 +67,7 @@ inline bool Place(Board& s, int c, int d) {
 // Digit d's segments with a place in a band (unit 0..2: rows over boxes) or a stack (3..5: columns over
 // boxes, bit 3 * band + column).
 inline std::uint32_t UnitSegments(const Board& s, int d, int unit) {
-    if (unit < 3) return BandSegments(s.cand[unit][d]);
+    if (unit < 3) return s.segments[unit][d];
     const std::uint32_t fold[3] = {Fold(s.cand[0][d]), Fold(s.cand[1][d]), Fold(s.cand[2][d])};
     return StackSegments(fold, 3 * (unit - 3));
 }
@@ -90,8 +90,10 @@ inline bool SettleBand(Board& s, int d, int b) {
     const auto& t = kTables;
     s.dirtyBands &= ~(1u << (9 * b + d));
     const std::uint32_t before = s.cand[b][d];
-    const std::uint32_t kept = t.matchedCells[BandSegments(before)];
+    const std::uint32_t seg = BandSegments(before);
+    const std::uint32_t kept = t.matchedCells[seg];
     if (kept == 0) return false;
+    s.segments[b][d] = t.matched[seg];
     const std::uint32_t w = before & kept;
     if (w != before) {
         s.cand[b][d] = w;

@@ -27,7 +27,7 @@ namespace {
 // arrangements in stacks see through at once, and the other way round, the quick choice (one cell with two
 // candidates) on sparse boards with two solutions, the choice among all pairs on others again.
 enum class Choice {
-    Arrangements,       // a digit's arrangement in a band, as BranchOnArrangement; else Quick
+    Arrangements,       // a digit's arrangement in a band, as BranchOnArrangement, then a stack; else Quick
     StackArrangements,  // a digit's arrangement in a stack; else Quick
     Quick,              // a cell with two candidates in the fullest units, as Branch
     Pairs,              // among all pairs, as BranchOnPair; else Quick
@@ -192,11 +192,11 @@ private:
     bool BranchOnArrangement(const Board& s, bool bStacks) {
         const auto& t = kTables;
         // Each digit's arrangements in each band or stack: the orders that fit the segments its places fall
-        // in.
+        // in, with how many (Tables::choices).
         const int first = bStacks ? 3 : 0;
-        std::uint32_t orders[3][9];
+        std::uint32_t choices[3][9];
         for (int unit = 0; unit < 3; ++unit)
-            for (int d = 0; d < 9; ++d) orders[unit][d] = t.orders[bands::UnitSegments(s, d, first + unit)];
+            for (int d = 0; d < 9; ++d) choices[unit][d] = t.choices[bands::UnitSegments(s, d, first + unit)];
         // Fewest arrangements for the digit first (at least two; 15 for none), then in all (at most 54), as
         // one key with the unit and the digit below, so that the first of equals wins. Compared by min, not
         // by branches that the counts would mispredict: those were a tenth of the time of a sparse board.
@@ -204,16 +204,16 @@ private:
         for (int unit = 0; unit < 3; ++unit) {
             unsigned total = 0, fewest = ~0u;
             for (int d = 0; d < 9; ++d) {
-                const unsigned n = t.ones[orders[unit][d]];
-                total += n;
-                fewest = std::min(fewest, (n >= 2 ? n : 15u) << 4 | static_cast<unsigned>(d));
+                const unsigned c = choices[unit][d];
+                total += (c >> 8) & 7;
+                fewest = std::min(fewest, (c >> 12) << 4 | static_cast<unsigned>(d));
             }
             best = std::min(
                 best, (fewest >> 4) << 14 | total << 8 | static_cast<unsigned>(unit) << 4 | (fewest & 15));
         }
         if ((best >> 14) == 15) return false;
         const int bestUnit = static_cast<int>(best >> 4 & 15), bestDigit = static_cast<int>(best & 15);
-        for (std::uint32_t left = orders[bestUnit][bestDigit]; left && Going(); left &= left - 1) {
+        for (std::uint32_t left = choices[bestUnit][bestDigit] & 0x3F; left && Going(); left &= left - 1) {
             Board next = s;
             bands::StrikeSegments(next, bestDigit, first + bestUnit,
                                   ~t.orderSegments[std::countr_zero(left)]);
@@ -224,7 +224,11 @@ private:
 
     void Branch(const Board& s) {
         if (m_choice == Choice::Pairs && BranchOnPair(s)) return;
-        if (m_choice == Choice::Arrangements && BranchOnArrangement(s, false)) return;
+        // Once every band's arrangements are fixed, a stack's fix the cells within the segments: the empty
+        // board fills in 38 branches, not 47.
+        if (m_choice == Choice::Arrangements &&
+            (BranchOnArrangement(s, false) || BranchOnArrangement(s, true)))
+            return;
         if (m_choice == Choice::StackArrangements && BranchOnArrangement(s, true)) return;
         // A cell with two candidates: among them, the one whose units hold the most placed cells, where the
         // board is tightest and a wrong guess soonest fails.

@@ -39,8 +39,8 @@ struct Tables {
     std::uint16_t single[512];
     // The arrangements that fit among the segments with a place (bits 0..5, bit k for the k-th of the six
     // orders of boxes over lines), with how many they are (bits 8..10) and how many as a branch weighs them
-    // (bits 12..15: 15 unless there are two or more to choose from); the segments each order uses, and the
-    // segments every arrangement that fits uses (none when none fits).
+    // (bits 12..14: the count less two, 6 unless there are two or more to choose from); the segments each
+    // order uses, and the segments every arrangement that fits uses (none when none fits).
     std::uint16_t choices[512];
     std::uint16_t orderSegments[6];
     std::uint16_t forced[512];
@@ -98,7 +98,7 @@ struct Tables {
         for (int s = 0; s < 512; ++s) {
             matchedCells[s] = segmentCells[matched[s]];
             const int n = std::popcount(choices[s]);
-            choices[s] = static_cast<std::uint16_t>(choices[s] | n << 8 | (n >= 2 ? n : 15) << 12);
+            choices[s] = static_cast<std::uint16_t>(choices[s] | n << 8 | (n >= 2 ? n - 2 : 6) << 12);
         }
     }
 };

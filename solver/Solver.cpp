@@ -195,23 +195,36 @@ private:
         // in, with how many (Tables::choices).
         const int first = bStacks ? 3 : 0;
         std::uint32_t choices[3][9];
-        for (int unit = 0; unit < 3; ++unit)
-            for (int d = 0; d < 9; ++d) choices[unit][d] = t.choices[bands::UnitSegments(s, d, first + unit)];
-        // Fewest arrangements for the digit first (at least two; 15 for none), then in all (at most 54), as
-        // one key with the unit and the digit below, so that the first of equals wins. Compared by min, not
-        // by branches that the counts would mispredict: those were a tenth of the time of a sparse board.
+        for (int d = 0; d < 9; ++d) {
+            if (!bStacks) {
+                for (int unit = 0; unit < 3; ++unit) choices[unit][d] = t.choices[s.segments[unit][d]];
+                continue;
+            }
+            // A digit's columns in each band, once for the three stacks.
+            const std::uint32_t fold[3] = {bands::Fold(s.cand[0][d]), bands::Fold(s.cand[1][d]),
+                                           bands::Fold(s.cand[2][d])};
+            for (int unit = 0; unit < 3; ++unit)
+                choices[unit][d] = t.choices[bands::StackSegments(fold, 3 * unit)];
+        }
+        // Fewest arrangements for the digit first (at least two), then in all (at most 54), then the first
+        // unit and digit. Each digit of a unit is a bit of one word, at 9 * lane + digit, the lane its count
+        // less two (6 with fewer than two), so that the lowest bit is the unit's choice; and each unit's key
+        // holds that bit's place over the total. Found by bits and a min, not by branches that the counts
+        // would mispredict: those were a tenth of the time of a sparse board.
         unsigned best = ~0u;
         for (int unit = 0; unit < 3; ++unit) {
-            unsigned total = 0, fewest = ~0u;
+            unsigned total = 0;
+            std::uint64_t lanes = 0;
             for (int d = 0; d < 9; ++d) {
                 const unsigned c = choices[unit][d];
                 total += (c >> 8) & 7;
-                fewest = std::min(fewest, (c >> 12) << 4 | static_cast<unsigned>(d));
+                lanes |= std::uint64_t{1} << (9 * (c >> 12) + static_cast<unsigned>(d));
             }
-            best = std::min(
-                best, (fewest >> 4) << 14 | total << 8 | static_cast<unsigned>(unit) << 4 | (fewest & 15));
+            const unsigned lowest = static_cast<unsigned>(std::countr_zero(lanes));
+            best = std::min(best,
+                            (lowest / 9) << 14 | total << 8 | static_cast<unsigned>(unit) << 4 | lowest % 9);
         }
-        if ((best >> 14) == 15) return false;
+        if ((best >> 14) == 6) return false;
         const int bestUnit = static_cast<int>(best >> 4 & 15), bestDigit = static_cast<int>(best & 15);
         for (std::uint32_t left = choices[bestUnit][bestDigit] & 0x3F; left && Going(); left &= left - 1) {
             Board next = s;

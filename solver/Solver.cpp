@@ -238,10 +238,15 @@ private:
     void Branch(const Board& s) {
         if (m_choice == Choice::Pairs && BranchOnPair(s)) return;
         // Once every band's arrangements are fixed, a stack's fix the cells within the segments: the empty
-        // board fills in 38 branches, not 47.
-        if (m_choice == Choice::Arrangements &&
-            (BranchOnArrangement(s, false) || BranchOnArrangement(s, true)))
-            return;
+        // board fills in 38 branches, not 47. They stay fixed below, which need not look at the bands again.
+        if (m_choice == Choice::Arrangements) {
+            if (!m_bBandsFixed && BranchOnArrangement(s, false)) return;
+            const bool bFixedHere = !m_bBandsFixed;
+            m_bBandsFixed = true;
+            const bool bBranched = BranchOnArrangement(s, true);
+            m_bBandsFixed = !bFixedHere;
+            if (bBranched) return;
+        }
         if (m_choice == Choice::StackArrangements && BranchOnArrangement(s, true)) return;
         // A cell with two candidates: among them, the one whose units hold the most placed cells, where the
         // board is tightest and a wrong guess soonest fails.
@@ -321,6 +326,7 @@ private:
     long m_nDeadEnds = 0;
     bool m_bCancelled = false;
     bool m_bRestart = false;
+    bool m_bBandsFixed = false;  // every band's arrangements are fixed: below the node that found them so
 };
 
 void Write(const Board& s, Grid& grid) {

@@ -44,6 +44,15 @@ constexpr Choice kChoices[] = {Choice::Arrangements, Choice::StackArrangements, 
 constexpr long kFirstBudget = 16;
 constexpr long kTurnBudget = 192;
 
+// A count that the first pass and the first turn have not ended probes its root before the next pass: each
+// candidate tried on its own, and struck when the pruning below it fails. A sparse board without a solution
+// that the search would take thousands of branches to rule out everywhere, tens of thousands with the
+// restarts, nearly always fails so at once: the slowest boards that hill-climbing found against the search
+// went from 5 ms to under 0.1 ms. A sweep is some hundreds of tries, the cost of as many branches, and few
+// boards need it. At most kProbeSweeps sweeps, since each sweep that strikes something calls for another.
+constexpr int kProbeAtPass = 2;
+constexpr int kProbeSweeps = 4;
+
 // The subset test costs as much as several nodes, and more on a sparse board, where many digits have two or
 // three places in a unit; what it strikes near the root prunes the most. So the passes after the first test
 // subsets at the root and its children only, and the first pass (most puzzles, easy for the search) not at
@@ -86,6 +95,39 @@ private:
     Board m_boards[kKept];
 };
 
+// The start state from the givens, all of them placed at once; false when they contradict each other.
+bool Start(Board& s, const Grid& puzzle) {
+    // The cells of each value, band by band: 0 for the empty ones, then each digit's givens.
+    std::uint32_t cells[10][3] = {};
+    for (int b = 0; b < 3; ++b)
+        for (int i = 0; i < 27; ++i) cells[puzzle[27 * b + i]][b] |= 1u << i;
+    for (int b = 0; b < 3; ++b) {
+        for (int d = 0; d < 9; ++d) s.cand[b][d] = cells[0][b] | cells[d + 1][b];
+        s.placed[b] = kBand & ~cells[0][b];
+    }
+    for (int d = 0; d < 9; ++d)
+        for (int b = 0; b < 3; ++b)
+            for (std::uint32_t bits = cells[d + 1][b]; bits; bits &= bits - 1) {
+                const auto& peers = kTables.peers[b * 27 + std::countr_zero(bits)];
+                for (int k = 0; k < 3; ++k) s.cand[k][d] &= ~peers[k];
+            }
+    for (int d = 0; d < 9; ++d)
+        for (int b = 0; b < 3; ++b)
+            if ((s.cand[b][d] & cells[d + 1][b]) != cells[d + 1][b]) return false;
+    s.dirtyBands = (1u << 27) - 1;
+    s.dirtyStacks = 0x1FF;
+    return true;
+}
+
+// Strikes a digit (1..9) from an open cell before the search starts; false when the cell holds it.
+bool Exclude(Board& s, int nCell, int nDigit) {
+    const int b = nCell / 27;
+    const std::uint32_t bit = 1u << (nCell % 27);
+    if (s.placed[b] & bit) return !(s.cand[b][nDigit - 1] & bit);
+    bands::Strike(s, nDigit - 1, b, bit);
+    return true;
+}
+
 class Search {
 public:
     // choice: how the search branches (Choice), the pairs' ties broken by draws from seed (none with 0).
@@ -102,39 +144,6 @@ public:
           m_nSubsetsToDepth(nSubsetsToDepth),
           m_nNodes(nSpent),
           m_nPassEnd(nBudget) {}
-
-    // The start state from the givens, all of them placed at once; false when they contradict each other.
-    bool Init(Board& s, const Grid& puzzle) {
-        // The cells of each value, band by band: 0 for the empty ones, then each digit's givens.
-        std::uint32_t cells[10][3] = {};
-        for (int b = 0; b < 3; ++b)
-            for (int i = 0; i < 27; ++i) cells[puzzle[27 * b + i]][b] |= 1u << i;
-        for (int b = 0; b < 3; ++b) {
-            for (int d = 0; d < 9; ++d) s.cand[b][d] = cells[0][b] | cells[d + 1][b];
-            s.placed[b] = kBand & ~cells[0][b];
-        }
-        for (int d = 0; d < 9; ++d)
-            for (int b = 0; b < 3; ++b)
-                for (std::uint32_t bits = cells[d + 1][b]; bits; bits &= bits - 1) {
-                    const auto& peers = kTables.peers[b * 27 + std::countr_zero(bits)];
-                    for (int k = 0; k < 3; ++k) s.cand[k][d] &= ~peers[k];
-                }
-        for (int d = 0; d < 9; ++d)
-            for (int b = 0; b < 3; ++b)
-                if ((s.cand[b][d] & cells[d + 1][b]) != cells[d + 1][b]) return false;
-        s.dirtyBands = (1u << 27) - 1;
-        s.dirtyStacks = 0x1FF;
-        return true;
-    }
-
-    // Strikes a digit (1..9) from an open cell before the search starts; false when the cell holds it.
-    bool Exclude(Board& s, int nCell, int nDigit) {
-        const int b = nCell / 27;
-        const std::uint32_t bit = 1u << (nCell % 27);
-        if (s.placed[b] & bit) return !(s.cand[b][nDigit - 1] & bit);
-        bands::Strike(s, nDigit - 1, b, bit);
-        return true;
-    }
 
     // Counts solutions below this state; stops once the limit is reached. triadUnit: the band or stack whose
     // triads the pruning weighs (Propagation.h), that of the arrangement just chosen; none with -1.
@@ -329,6 +338,38 @@ private:
     bool m_bBandsFixed = false;  // every band's arrangements are fixed: below the node that found them so
 };
 
+// How a probe of the root ended: it went through, the root fails (no solution), or it was stopped (by the
+// caller, or at the bound of branches).
+enum class Probed { Done, Failed, Stopped };
+
+// Each candidate of the root tried on its own, with the pruning below it; those that fail are struck from
+// the root, which is pruned again at once, and the candidates are tried again while a sweep strikes any, at
+// most kProbeSweeps times. nTries counts the tries; nMaxTries bounds them (none with -1).
+Probed Probe(Board& root, long nMaxTries, const std::atomic<bool>* pStop, long& nTries) {
+    nTries = 0;
+    if (!Propagate(root, true)) return Probed::Failed;
+    bool bStruck = true;
+    for (int sweep = 0; sweep < kProbeSweeps && bStruck; ++sweep) {
+        if (pStop && pStop->load(std::memory_order_relaxed)) return Probed::Stopped;
+        bStruck = false;
+        for (int b = 0; b < 3; ++b)
+            for (int d = 0; d < 9; ++d)
+                for (std::uint32_t bits = root.cand[b][d] & ~root.placed[b]; bits; bits &= bits - 1) {
+                    const std::uint32_t bit = bits & (~bits + 1);
+                    // An earlier strike may have taken the candidate or placed its cell.
+                    if (!(root.cand[b][d] & bit) || (root.placed[b] & bit)) continue;
+                    if (nMaxTries >= 0 && nTries >= nMaxTries) return Probed::Stopped;
+                    ++nTries;
+                    Board next = root;
+                    if (Place(next, b * 27 + std::countr_zero(bit), d) && Propagate(next, false)) continue;
+                    bands::Strike(root, d, b, bit);
+                    if (!Propagate(root, true)) return Probed::Failed;
+                    bStruck = true;
+                }
+    }
+    return Probed::Done;
+}
+
 void Write(const Board& s, Grid& grid) {
     for (int c = 0; c < 81; ++c)
         for (int d = 0; d < 9; ++d)
@@ -338,8 +379,20 @@ void Write(const Board& s, Grid& grid) {
 CountCost Run(const Grid& puzzle, int nLimit, Grid* pFirst, const std::atomic<bool>* pStop = nullptr,
               int nCell = -1, int nDigit = 0, long nMaxBranches = -1) {
     Seen seen(nLimit);
+    Board root;
+    if (!Start(root, puzzle)) return {0, 0};
+    if (nCell >= 0 && !Exclude(root, nCell, nDigit)) return {0, 0};
     long spent = 0;
     for (int pass = 0;; ++pass) {
+        if (pass == kProbeAtPass) {
+            long tries = 0;
+            const long left = nMaxBranches < 0 ? -1 : std::max(0L, nMaxBranches - spent);
+            const Probed probed = Probe(root, left, pStop, tries);
+            spent += tries;
+            // A candidate of a solution never fails, so a root that fails has none, and none was met.
+            if (probed == Probed::Failed) return {0, spent};
+            if (probed == Probed::Stopped) return {kCancelled, spent};
+        }
         const int turn = pass - 1;
         const int turns = static_cast<int>(std::size(kChoices));
         const Choice choice = pass == 0 ? Choice::Arrangements : kChoices[turn % turns];
@@ -348,9 +401,7 @@ CountCost Run(const Grid& puzzle, int nLimit, Grid* pFirst, const std::atomic<bo
             choice == Choice::Pairs && turn >= turns ? 0x9E3779B9u * static_cast<std::uint32_t>(pass) : 0;
         Search search(nLimit, seen, pStop, nMaxBranches, choice, seed, pass == 0 ? -1 : kSubsetsToDepth,
                       spent, budget);
-        Board s;
-        if (!search.Init(s, puzzle)) return {0, 0};
-        if (nCell >= 0 && !search.Exclude(s, nCell, nDigit)) return {0, 0};
+        Board s = root;
         search.Run(s);
         spent = search.Branches();
         if (pFirst && seen.First()) Write(*seen.First(), *pFirst);

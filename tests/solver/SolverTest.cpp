@@ -98,22 +98,26 @@ TEST(Solver, CountStopsWhenAsked) {
 }
 
 // The pruning at every node and the branching on arrangements keep the search small on the sets: most boards
-// need a few dozen branches, the famous hard puzzles up to 240, the adversarial boards up to 34 (once up to
+// need a few dozen branches, the famous hard puzzles up to 250, the adversarial boards up to 40 (once up to
 // 1,817, and before the pruning millions). The boards that the count gives up on in its first pass start
-// again with each choice in turn; without the restarts one of them takes thousands. The bound is on
-// branches, which do not depend on the machine.
+// again with each choice in turn; without the restarts one of them takes thousands. The climbed boards took
+// up to 22,625 branches until the probe of the root (its tries counted as branches) ruled them out, and now
+// take up to 600. The bound is on branches, which do not depend on the machine.
 TEST(Solver, EveryBoardOfTheSetsNeedsFewBranches) {
-    constexpr long kBound = 500;
-    for (const char* file :
-         {"hard_puzzles.txt", "famous_hard.txt", "minimal17.txt", "several_solutions.txt", "adversarial.txt"})
-        for (const Grid& board : PuzzleSet(file)) {
+    const struct {
+        const char* file;
+        long nBound;
+    } sets[] = {{"hard_puzzles.txt", 500},      {"famous_hard.txt", 500}, {"minimal17.txt", 500},
+                {"several_solutions.txt", 500}, {"adversarial.txt", 500}, {"climbed.txt", 1000}};
+    for (const auto& set : sets)
+        for (const Grid& board : PuzzleSet(set.file)) {
             const CountCost cost = CountSolutionsCost(board);
             EXPECT_EQ(cost.nCount, CountSolutions(board)) << FormatGrid(board);
-            EXPECT_LE(cost.nBranches, kBound) << file << " " << FormatGrid(board);
+            EXPECT_LE(cost.nBranches, set.nBound) << set.file << " " << FormatGrid(board);
         }
 }
 
-// The boards that hill-climbing found costing the search the most, each with its count: the slowest take
+// The boards that hill-climbing found costing the search the most, each with its count: the slowest took
 // tens of thousands of branches, and the count still ends with the written answer (which tdoku and
 // libqqwing give too; libqqwing takes seconds or minutes on some, so it is not asked here).
 TEST(Solver, ClimbedBoardsGetTheirCounts) {
@@ -141,14 +145,17 @@ TEST(Solver, RestartCountsASolutionOnce) {
     }
 }
 
-// A count bounded by the branches it needs answers; one branch less, and it gives up.
+// A count bounded by the branches it needs answers; one branch less, and it gives up. The adversarial boards
+// end in the search, the climbed ones mostly in the probe of the root, whose tries count as branches.
 TEST(Solver, CountGivesUpBeyondItsBound) {
-    for (const Grid& board : PuzzleSet("adversarial.txt")) {
-        const CountCost cost = CountSolutionsCost(board);
-        ASSERT_GE(cost.nBranches, 1) << FormatGrid(board);
-        EXPECT_EQ(CountSolutionsCost(board, 2, cost.nBranches).nCount, cost.nCount) << FormatGrid(board);
-        EXPECT_EQ(CountSolutionsCost(board, 2, cost.nBranches - 1).nCount, kCancelled) << FormatGrid(board);
-    }
+    for (const char* file : {"adversarial.txt", "climbed.txt"})
+        for (const Grid& board : PuzzleSet(file)) {
+            const CountCost cost = CountSolutionsCost(board);
+            ASSERT_GE(cost.nBranches, 1) << FormatGrid(board);
+            EXPECT_EQ(CountSolutionsCost(board, 2, cost.nBranches).nCount, cost.nCount) << FormatGrid(board);
+            EXPECT_EQ(CountSolutionsCost(board, 2, cost.nBranches - 1).nCount, kCancelled)
+                << FormatGrid(board);
+        }
 }
 
 TEST(Solver, ParsesAndFormats) {

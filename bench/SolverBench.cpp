@@ -30,7 +30,7 @@ struct Set {
     const char* name;
     const char* file;
 };
-// The last, the boards that hill-climbing found costing the search the most (up to about 7 ms each),
+// The last, the boards that hill-climbing found costing the search the most (up to about 1 ms each),
 // only for the count: libqqwing takes minutes on one of them.
 constexpr Set kSets[] = {
     {"expert", "hard_puzzles.txt"},       {"famous", "famous_hard.txt"},      {"minimal17", "minimal17.txt"},

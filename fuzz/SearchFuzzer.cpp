@@ -12,9 +12,10 @@
 namespace {
 
 // The branches a count of two may take, about a millisecond at a tenth to a quarter of a microsecond a
-// branch. The boards of the sets in tests/data need at most 222; twelve minutes of fuzzing (four workers of
-// three minutes) found none beyond the bound. Hill-climbing, which keeps every change that costs more, finds
-// sparse boards without a solution that take far more (tests/data/climbed.txt, up to 29,673 branches).
+// branch (or a probe's try). The boards of the sets in tests/data need at most 246; twelve minutes of fuzzing
+// (four workers of three minutes) found none beyond the bound. Hill-climbing, which keeps every change that
+// costs more, finds sparse boards that take more (tests/data/climbed.txt, up to 5,262 branches; 29,673
+// before the search probed its root).
 constexpr long kMaxBranches = 4000;
 
 __attribute__((used, section("__libfuzzer_extra_counters"))) std::uint8_t g_cost[128];

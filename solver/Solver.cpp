@@ -5,7 +5,8 @@
 // stacks whose places changed. It branches on a digit's arrangement in a band (which segment of each row it
 // takes), weighing the triads of that band below the branch; a count that runs long starts again, the
 // arrangements in bands and in stacks, one cell with two candidates and the best of all pairs taking turns
-// with budgets that grow, and tests Hall's condition for small sets of digits near the root.
+// with budgets that grow, and tests Hall's condition for small sets of digits near the root; a count that
+// still runs probes each candidate of the root, and then of the nodes near it, on its own.
 #include "solver/Solver.h"
 
 #include <algorithm>
@@ -50,8 +51,11 @@ constexpr long kTurnBudget = 192;
 // restarts, nearly always fails so at once: the slowest boards that hill-climbing found against the search
 // went from 5 ms to under 0.1 ms. A sweep is some hundreds of tries, the cost of as many branches, and few
 // boards need it. At most kProbeSweeps sweeps, since each sweep that strikes something calls for another.
+// The passes after it probe the nodes down to kProbeToDepth branches too: the boards that hill-climbing
+// then found, whose root the probe does not rule out, went from 7 ms to under 1 ms.
 constexpr int kProbeAtPass = 2;
 constexpr int kProbeSweeps = 4;
+constexpr int kProbeToDepth = 2;
 
 // The subset test costs as much as several nodes, and more on a sparse board, where many digits have two or
 // three places in a unit; what it strikes near the root prunes the most. So the passes after the first test
@@ -128,13 +132,47 @@ bool Exclude(Board& s, int nCell, int nDigit) {
     return true;
 }
 
+// How a probe ended: it went through, the state fails (no solution below it), or it was stopped (by the
+// caller, or at the bound of branches).
+enum class Probed { Done, Failed, Stopped };
+
+// Each candidate of a state tried on its own, with the pruning below it; those that fail are struck from the
+// state, which is pruned again at once, and the candidates are tried again while a sweep strikes any, at most
+// kProbeSweeps times. nTries counts the tries; nMaxTries bounds them (none with -1).
+Probed Probe(Board& s, long nMaxTries, const std::atomic<bool>* pStop, long& nTries) {
+    nTries = 0;
+    if (!Propagate(s, true)) return Probed::Failed;
+    bool bStruck = true;
+    for (int sweep = 0; sweep < kProbeSweeps && bStruck; ++sweep) {
+        if (pStop && pStop->load(std::memory_order_relaxed)) return Probed::Stopped;
+        bStruck = false;
+        for (int b = 0; b < 3; ++b)
+            for (int d = 0; d < 9; ++d)
+                for (std::uint32_t bits = s.cand[b][d] & ~s.placed[b]; bits; bits &= bits - 1) {
+                    const std::uint32_t bit = bits & (~bits + 1);
+                    // An earlier strike may have taken the candidate or placed its cell.
+                    if (!(s.cand[b][d] & bit) || (s.placed[b] & bit)) continue;
+                    if (nMaxTries >= 0 && nTries >= nMaxTries) return Probed::Stopped;
+                    ++nTries;
+                    Board next = s;
+                    if (Place(next, b * 27 + std::countr_zero(bit), d) && Propagate(next, false)) continue;
+                    bands::Strike(s, d, b, bit);
+                    if (!Propagate(s, true)) return Probed::Failed;
+                    bStruck = true;
+                }
+    }
+    return Probed::Done;
+}
+
 class Search {
 public:
     // choice: how the search branches (Choice), the pairs' ties broken by draws from seed (none with 0).
+    // nProbeToDepth: the nodes down to this many branches from the start (the start itself excluded) are
+    // probed (Probe); none with 0.
     // nSpent: the branches earlier passes took, counted against nMaxBranches. nBudget: the dead ends this
     // pass may meet before it gives up (Restart()), -1 for no end.
     Search(int nLimit, Seen& seen, const std::atomic<bool>* pStop, long nMaxBranches, Choice choice,
-           std::uint32_t seed, int nSubsetsToDepth, long nSpent, long nBudget)
+           std::uint32_t seed, int nSubsetsToDepth, int nProbeToDepth, long nSpent, long nBudget)
         : m_nLimit(nLimit),
           m_seen(seen),
           m_pStop(pStop),
@@ -142,6 +180,7 @@ public:
           m_choice(choice),
           m_seed(seed),
           m_nSubsetsToDepth(nSubsetsToDepth),
+          m_nProbeToDepth(nProbeToDepth),
           m_nNodes(nSpent),
           m_nPassEnd(nBudget) {}
 
@@ -156,6 +195,17 @@ public:
         if (!Propagate(s, m_nDepth <= m_nSubsetsToDepth, triadUnit)) {
             ++m_nDeadEnds;
             return;
+        }
+        if (m_nDepth >= 1 && m_nDepth <= m_nProbeToDepth) {
+            long tries = 0;
+            const long left = m_nMaxBranches < 0 ? -1 : std::max(0L, m_nMaxBranches - m_nNodes);
+            const Probed probed = Probe(s, left, m_pStop, tries);
+            m_nNodes += tries;
+            if (probed == Probed::Stopped) m_bCancelled = true;
+            if (probed != Probed::Done) {
+                ++m_nDeadEnds;
+                return;
+            }
         }
         if (AllPlaced(s)) {
             ++m_nFound;
@@ -328,6 +378,7 @@ private:
     Choice m_choice;
     std::uint32_t m_seed;
     int m_nSubsetsToDepth;  // the subset test down to this many branches from the start; none with -1
+    int m_nProbeToDepth;  // the nodes probed, down to this many branches from the start (not it); none with 0
     int m_nDepth = 0;
     int m_nFound = 0;
     long m_nNodes;
@@ -337,38 +388,6 @@ private:
     bool m_bRestart = false;
     bool m_bBandsFixed = false;  // every band's arrangements are fixed: below the node that found them so
 };
-
-// How a probe of the root ended: it went through, the root fails (no solution), or it was stopped (by the
-// caller, or at the bound of branches).
-enum class Probed { Done, Failed, Stopped };
-
-// Each candidate of the root tried on its own, with the pruning below it; those that fail are struck from
-// the root, which is pruned again at once, and the candidates are tried again while a sweep strikes any, at
-// most kProbeSweeps times. nTries counts the tries; nMaxTries bounds them (none with -1).
-Probed Probe(Board& root, long nMaxTries, const std::atomic<bool>* pStop, long& nTries) {
-    nTries = 0;
-    if (!Propagate(root, true)) return Probed::Failed;
-    bool bStruck = true;
-    for (int sweep = 0; sweep < kProbeSweeps && bStruck; ++sweep) {
-        if (pStop && pStop->load(std::memory_order_relaxed)) return Probed::Stopped;
-        bStruck = false;
-        for (int b = 0; b < 3; ++b)
-            for (int d = 0; d < 9; ++d)
-                for (std::uint32_t bits = root.cand[b][d] & ~root.placed[b]; bits; bits &= bits - 1) {
-                    const std::uint32_t bit = bits & (~bits + 1);
-                    // An earlier strike may have taken the candidate or placed its cell.
-                    if (!(root.cand[b][d] & bit) || (root.placed[b] & bit)) continue;
-                    if (nMaxTries >= 0 && nTries >= nMaxTries) return Probed::Stopped;
-                    ++nTries;
-                    Board next = root;
-                    if (Place(next, b * 27 + std::countr_zero(bit), d) && Propagate(next, false)) continue;
-                    bands::Strike(root, d, b, bit);
-                    if (!Propagate(root, true)) return Probed::Failed;
-                    bStruck = true;
-                }
-    }
-    return Probed::Done;
-}
 
 void Write(const Board& s, Grid& grid) {
     for (int c = 0; c < 81; ++c)
@@ -400,7 +419,7 @@ CountCost Run(const Grid& puzzle, int nLimit, Grid* pFirst, const std::atomic<bo
         const std::uint32_t seed =
             choice == Choice::Pairs && turn >= turns ? 0x9E3779B9u * static_cast<std::uint32_t>(pass) : 0;
         Search search(nLimit, seen, pStop, nMaxBranches, choice, seed, pass == 0 ? -1 : kSubsetsToDepth,
-                      spent, budget);
+                      pass > kProbeAtPass ? kProbeToDepth : 0, spent, budget);
         Board s = root;
         search.Run(s);
         spent = search.Branches();

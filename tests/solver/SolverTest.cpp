@@ -101,14 +101,15 @@ TEST(Solver, CountStopsWhenAsked) {
 // need a few dozen branches, the famous hard puzzles up to 250, the adversarial boards up to 40 (once up to
 // 1,817, and before the pruning millions). The boards that the count gives up on in its first pass start
 // again with each choice in turn; without the restarts one of them takes thousands. The climbed boards took
-// up to 22,625 branches until the probe of the root (its tries counted as branches) ruled them out, and now
-// take up to 600. The bound is on branches, which do not depend on the machine.
+// up to 22,625 branches until the probe of the root (its tries counted as branches) ruled them out, and
+// those found against that probe 27,246 until the passes after it probed the nodes near the root too; now
+// the climbed boards take up to 5,262. The bound is on branches, which do not depend on the machine.
 TEST(Solver, EveryBoardOfTheSetsNeedsFewBranches) {
     const struct {
         const char* file;
         long nBound;
     } sets[] = {{"hard_puzzles.txt", 500},      {"famous_hard.txt", 500}, {"minimal17.txt", 500},
-                {"several_solutions.txt", 500}, {"adversarial.txt", 500}, {"climbed.txt", 1000}};
+                {"several_solutions.txt", 500}, {"adversarial.txt", 500}, {"climbed.txt", 6000}};
     for (const auto& set : sets)
         for (const Grid& board : PuzzleSet(set.file)) {
             const CountCost cost = CountSolutionsCost(board);

@@ -265,11 +265,13 @@ private:
             for (int unit = 0; unit < 3; ++unit)
                 choices[unit][d] = t.choices[bands::StackSegments(fold, 3 * unit)];
         }
-        // Fewest arrangements for the digit first (at least two), then in all (at most 54), then the first
-        // unit and digit. Each digit of a unit is a bit of one word, at 9 * lane + digit, the lane its count
-        // less two (6 with fewer than two), so that the lowest bit is the unit's choice; and each unit's key
-        // holds that bit's place over the total. Found by bits and a min, not by branches that the counts
-        // would mispredict: those were a tenth of the time of a sparse board.
+        // The band (or stack) with the fewest arrangements in all (at most 54) first, among those where some
+        // digit has two or more; in it, the digit with the fewest, the first of equals. Each digit of a unit
+        // is a bit of one word, at 9 * lane + digit, the lane its count less two (6 with fewer than two), so
+        // that the lowest bit is the unit's digit; and each unit's key holds the total over that bit's place.
+        // Found by bits and a min, not by branches that the counts would mispredict: those were a tenth of
+        // the time of a sparse board. The total first, not the digit's fewest (tdoku's published choice): the
+        // slowest climbed boards took 70,940 branches with the digit's fewest first, and take 155.
         unsigned best = ~0u;
         for (int unit = 0; unit < 3; ++unit) {
             unsigned total = 0;
@@ -279,11 +281,12 @@ private:
                 total += (c >> 8) & 7;
                 lanes |= std::uint64_t{1} << (9 * (c >> 12) + static_cast<unsigned>(d));
             }
-            const unsigned lowest = static_cast<unsigned>(std::countr_zero(lanes));
-            best = std::min(best,
-                            (lowest / 9) << 14 | total << 8 | static_cast<unsigned>(unit) << 4 | lowest % 9);
+            const unsigned lowest = static_cast<unsigned>(std::countr_zero(lanes)), lane = lowest / 9;
+            const unsigned fixed = lane == 6;
+            best = std::min(
+                best, fixed << 24 | total << 16 | lane << 8 | static_cast<unsigned>(unit) << 4 | lowest % 9);
         }
-        if ((best >> 14) == 6) return false;
+        if (best >> 24) return false;
         const int bestUnit = static_cast<int>(best >> 4 & 15), bestDigit = static_cast<int>(best & 15);
         for (std::uint32_t left = choices[bestUnit][bestDigit] & 0x3F; left && Going(); left &= left - 1) {
             Board next = s;

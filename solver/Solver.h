@@ -16,8 +16,9 @@ inline constexpr int kCancelled = -1;
 int CountSolutions(const Grid& puzzle, int nLimit = 2, const std::atomic<bool>* pStop = nullptr);
 
 // What a count cost the search: the answer as CountSolutions gives it and the number of branch points it
-// visited, the measure by which benchmarks and fuzzing find the boards that are hardest for it. The count is
-// kCancelled when it would have needed more than nMaxBranches.
+// visited, each candidate that it tried on its own when it probed counted as one, the measure by which
+// benchmarks and fuzzing find the boards that are hardest for it. The count is kCancelled when it would have
+// needed more than nMaxBranches.
 struct CountCost {
     int nCount;
     long nBranches;

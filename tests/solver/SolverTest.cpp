@@ -98,12 +98,14 @@ TEST(Solver, CountStopsWhenAsked) {
 }
 
 // The pruning at every node and the branching on arrangements keep the search small on the sets: most boards
-// need a few dozen branches, the famous hard puzzles up to 250, the adversarial boards up to 40 (once up to
-// 1,817, and before the pruning millions). The boards that the count gives up on in its first pass start
-// again with each choice in turn; without the restarts one of them takes thousands. The climbed boards took
-// up to 22,625 branches until the probe of the root (its tries counted as branches) ruled them out, and
-// those found against that probe 27,246 until the passes after it probed the nodes near the root too; now
-// the climbed boards take up to 5,262. The bound is on branches, which do not depend on the machine.
+// need a few dozen branches, the famous hard puzzles up to about 300, the adversarial boards up to 41 (once
+// up to 1,817, and before the pruning millions). The boards that the count gives up on in its first pass
+// start again with each choice in turn; without the restarts one of them takes thousands. The climbed boards
+// took up to 22,625 branches until the probe of the root (its tries counted as branches) ruled them out,
+// those found against that probe up to 27,246 until the passes after it probed the nodes near the root too,
+// and those found against that up to 78,356 until the branch chose the band with the fewest arrangements
+// first: now up to 5,246 (22,625 without the probes, 9,740 without those near the root). The bound is on
+// branches, which do not depend on the machine.
 TEST(Solver, EveryBoardOfTheSetsNeedsFewBranches) {
     const struct {
         const char* file;

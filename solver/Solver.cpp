@@ -187,8 +187,10 @@ public:
     // Counts solutions below this state; stops once the limit is reached. triadUnit: the band or stack whose
     // triads the pruning weighs (Propagation.h), that of the arrangement just chosen; none with -1.
     void Run(Board& s, int triadUnit = -1) {
-        if ((m_nNodes++ & 1023) == 0 && m_pStop && m_pStop->load(std::memory_order_relaxed))
+        // Its own count of nodes, which the tries of a probe (counted in m_nNodes) do not skip past.
+        if ((m_nVisits++ & 1023) == 0 && m_pStop && m_pStop->load(std::memory_order_relaxed))
             m_bCancelled = true;
+        ++m_nNodes;
         if (m_nMaxBranches >= 0 && m_nNodes > m_nMaxBranches) m_bCancelled = true;
         if (m_nPassEnd >= 0 && m_nDeadEnds > m_nPassEnd) m_bCancelled = m_bRestart = true;
         if (m_bCancelled) return;
@@ -385,7 +387,8 @@ private:
     int m_nDepth = 0;
     int m_nFound = 0;
     long m_nNodes;
-    long m_nPassEnd;  // the dead ends this pass may meet, -1 for no end
+    long m_nVisits = 0;  // the nodes of this pass, for the reading of the stop
+    long m_nPassEnd;     // the dead ends this pass may meet, -1 for no end
     long m_nDeadEnds = 0;
     bool m_bCancelled = false;
     bool m_bRestart = false;

@@ -40,10 +40,15 @@ enum class Choice {
 // with kTurnBudget dead ends, and twice as many once all four have had theirs: a count spends at most a few
 // times what the best of the choices needs. The choice among pairs breaks its ties by a draw of its own after
 // its first turn. Dead ends, not branches: a board with many solutions (the empty one) takes some fifty
-// branches to fill twice without one, and a budget of branches would start it again for nothing.
+// branches to fill twice without one, and a budget of branches would start it again for nothing. The
+// arrangements in bands, the best choice on most boards that run long too, have kArrangementsWeight times
+// the budget of the others in each turn: with equal budgets the slowest boards that hill-climbing found spent
+// eight to fifteen times what that choice alone needs, restarting it and the other three, and now about a
+// third of that (a board that another choice suits spends 7/4 of what it did).
 constexpr Choice kChoices[] = {Choice::Arrangements, Choice::StackArrangements, Choice::Quick, Choice::Pairs};
 constexpr long kFirstBudget = 16;
 constexpr long kTurnBudget = 192;
+constexpr long kArrangementsWeight = 4;
 
 // A count that the first pass and the first turn have not ended probes its root before the next pass: each
 // candidate tried on its own, and struck when the pruning below it fails. A sparse board without a solution
@@ -421,7 +426,9 @@ CountCost Run(const Grid& puzzle, int nLimit, Grid* pFirst, const std::atomic<bo
         const int turn = pass - 1;
         const int turns = static_cast<int>(std::size(kChoices));
         const Choice choice = pass == 0 ? Choice::Arrangements : kChoices[turn % turns];
-        const long budget = pass == 0 ? kFirstBudget : kTurnBudget << std::min(turn / turns, 40);
+        const long budget = pass == 0 ? kFirstBudget
+                                      : (kTurnBudget << std::min(turn / turns, 40)) *
+                                            (choice == Choice::Arrangements ? kArrangementsWeight : 1);
         const std::uint32_t seed =
             choice == Choice::Pairs && turn >= turns ? 0x9E3779B9u * static_cast<std::uint32_t>(pass) : 0;
         Search search(nLimit, seen, pStop, nMaxBranches, choice, seed, pass == 0 ? -1 : kSubsetsToDepth,

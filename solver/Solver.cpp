@@ -43,8 +43,8 @@ enum class Choice {
 // branches to fill twice without one, and a budget of branches would start it again for nothing. The
 // arrangements in bands, the best choice on most boards that run long too, have kArrangementsWeight times
 // the budget of the others in each turn: with equal budgets the slowest boards that hill-climbing found spent
-// eight to fifteen times what that choice alone needs, restarting it and the other three, and now about a
-// third of that (a board that another choice suits spends 7/4 of what it did).
+// eight to fifteen times what that choice alone needs, restarting it and the other three, and now four to
+// seven times (a board that another choice suits spends up to 7/4 of what it did).
 constexpr Choice kChoices[] = {Choice::Arrangements, Choice::StackArrangements, Choice::Quick, Choice::Pairs};
 constexpr long kFirstBudget = 16;
 constexpr long kTurnBudget = 192;

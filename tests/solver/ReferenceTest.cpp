@@ -99,6 +99,27 @@ TEST(PuzzleSets, AdversarialCountsAgreeWithQqwing) {
     }
 }
 
+// The boards that hill-climbing found costing this search the most, each with its count (none, or two or
+// more): libqqwing gives the same. Two of them take it about two and three seconds (their written counts are
+// its answers too, and tdoku's), and are not asked here; the rest take it about four seconds in all.
+TEST(PuzzleSets, ClimbedCountsAgreeWithQqwing) {
+    if (QqwingCount(Grid{}) < 0) GTEST_SKIP() << "libqqwing is not installed";
+    const std::string slowForQqwing[] = {
+        ".....7.....1..5.....9461.....2..3..8..............4..57.5...413..................",
+        ".........5....7...8.....6...57..9.8.3........2..1........2381.5.................."};
+    const PuzzleLines& set = ReadPuzzleLines("climbed.txt");
+    ASSERT_GE(set.boards.size(), 60u);
+    int asked = 0;
+    for (std::size_t i = 0; i < set.boards.size(); ++i) {
+        const std::string text = FormatGrid(set.boards[i]);
+        if (std::find(std::begin(slowForQqwing), std::end(slowForQqwing), text) != std::end(slowForQqwing))
+            continue;
+        ++asked;
+        EXPECT_EQ(QqwingCount(set.boards[i]), set.counts[i]) << text;
+    }
+    EXPECT_EQ(asked, static_cast<int>(set.boards.size()) - 2);
+}
+
 TEST(PuzzleSets, MinimalPuzzlesHave17Givens) {
     for (const Grid& puzzle : PuzzleSet("minimal17.txt"))
         EXPECT_EQ(CountBlanks(puzzle), 64) << FormatGrid(puzzle);

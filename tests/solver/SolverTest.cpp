@@ -122,7 +122,7 @@ TEST(Solver, EveryBoardOfTheSetsNeedsFewBranches) {
 
 // The boards that hill-climbing found costing the search the most, each with its count: the slowest took
 // tens of thousands of branches, and the count still ends with the written answer (which tdoku and
-// libqqwing give too; libqqwing takes seconds or minutes on some, so it is not asked here).
+// libqqwing give too; ReferenceTest.cpp asks libqqwing, which takes seconds on some).
 TEST(Solver, ClimbedBoardsGetTheirCounts) {
     const PuzzleLines& set = ReadPuzzleLines("climbed.txt");
     ASSERT_GE(set.boards.size(), 20u);

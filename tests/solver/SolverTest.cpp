@@ -104,7 +104,7 @@ TEST(Solver, CountStopsWhenAsked) {
 // took up to 22,625 branches until the probe of the root (its tries counted as branches) ruled them out,
 // those found against that probe up to 27,246 until the passes after it probed the nodes near the root too,
 // and those found against that up to 78,356 until the branch chose the band with the fewest arrangements
-// first: now up to 4,338 (22,625 without the probes, 9,740 without those near the root). The bound is on
+// first: now up to 4,338 (39,492 without the probes, 23,187 without those near the root). The bound is on
 // branches, which do not depend on the machine.
 TEST(Solver, EveryBoardOfTheSetsNeedsFewBranches) {
     const struct {

@@ -9,7 +9,6 @@ namespace solver::bands {
 
 inline constexpr std::uint32_t kBand = 0x7FFFFFF;
 inline constexpr std::uint32_t kRow = 0x1FF;
-inline constexpr std::uint32_t kBoxLeft = 0x49;  // the first column of each box: bits 0, 3, 6 of a row
 
 // A set of columns (9 bits) in all three rows of a band.
 constexpr std::uint32_t Columns(std::uint32_t columns) {
